@@ -1,0 +1,31 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <span>
+
+#include "engine/base/list.h"
+
+namespace engine {
+
+/// A closed loop of points; the last one joins the first.
+using Contour = List<glm::vec2>;
+
+/// Which places count as inside, going by how often the contours wind around them counter-clockwise.
+enum class FillRule { NonZero, EvenOdd, Positive };
+
+struct Triangulation {
+    List<glm::vec2> points;
+    List<int> indices;  ///< Three to a triangle, counter-clockwise.
+};
+
+/// Fills contours that may be concave, nested and self-crossing. Points that are not finite are left out.
+/// Triangles can be very thin, or flat where three points are in line.
+Triangulation Triangulate(std::span<const Contour> contours, FillRule rule);
+
+/// The border of the same area as loops that do not cross: counter-clockwise around it, clockwise around its holes.
+List<Contour> Silhouette(std::span<const Contour> contours, FillRule rule);
+
+/// Positive for a counter-clockwise loop.
+float SignedArea(std::span<const glm::vec2> contour);
+
+}  // namespace engine
