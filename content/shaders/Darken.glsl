@@ -1,0 +1,8 @@
+// Shadow and film grain, which darken what lies behind them.
+#pragma blend multiply
+uniform sampler2D _MainTex;
+uniform vec4 _Color = vec4(1);
+
+vec4 Shade() {
+    return color * _Color * SAMPLE(_MainTex, uv);
+}

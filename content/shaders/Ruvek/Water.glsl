@@ -1,0 +1,17 @@
+// Water and lava. uv.y runs from 0 at the bottom to 1 at the surface, where the vertex alpha lets the reflection in.
+uniform sampler2D _Reflection;
+uniform vec4 _Color = vec4(0.35, 0.72, 0.85, 0.7);
+uniform vec4 _DeepColor = vec4(0.12, 0.33, 0.58, 0.9);
+uniform vec4 _CrestColor = vec4(0.9, 0.98, 1, 0.9);
+uniform float _CrestPixels = 4;
+uniform float _Mirror = 0.35;
+
+vec4 Shade() {
+    vec4 water = mix(_DeepColor, _Color, uv.y * uv.y);
+    if (HAS(_Reflection)) water.rgb = mix(water.rgb, SAMPLE(_Reflection, uv2).rgb, _Mirror * color.a);
+
+    float pixelsDown = (1.0 - uv.y) / max(fwidth(uv.y), 0.000001);
+    water = mix(_CrestColor, water, clamp(pixelsDown - _CrestPixels, 0.0, 1.0));
+    water.a *= clamp(pixelsDown, 0.0, 1.0);
+    return water;
+}

@@ -1,0 +1,7 @@
+// A plain copy.
+#pragma blend opaque
+uniform sampler2D _MainTex;
+
+vec4 Shade() {
+    return SAMPLE(_MainTex, uv);
+}

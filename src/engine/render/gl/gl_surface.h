@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gl/gl_texture.h"
+
+namespace engine {
+
+/// Somewhere off screen to draw, with a stencil for masks. It starts transparent.
+class GlSurface {
+public:
+    /// Takes the most samples the device offers up to `samples`. Throws if the device cannot make it.
+    GlSurface(int width, int height, int samples);
+    GlSurface(const GlSurface&) = delete;
+    ~GlSurface();
+
+    /// The most samples the device offers up to `wanted`, at least 1.
+    static int OfferedSamples(int wanted);
+
+    int Width() const { return texture.Width(); }
+    int Height() const { return texture.Height(); }
+    int Samples() const { return samples; }
+
+    void BindForDrawing();
+    void BindForReading();
+    /// What has been drawn so far.
+    GlTexture& Picture();
+
+private:
+    void AddFramebuffer();
+    void AddRenderbuffer(unsigned attachment, unsigned format);
+    void Release();
+
+    GlTexture texture;
+    int samples;
+    /// The first holds `texture`, and the last is drawn into: they differ when multisampling.
+    std::vector<unsigned> framebuffers;
+    std::vector<unsigned> renderbuffers;
+    bool resolved = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+/// Pixels in memory, the bottom row first.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    /// Reads a PNG or JPEG file; throws, naming the file, if it cannot.
+    static Image Read(const std::filesystem::path& file);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    std::span<Color32> Pixels() { return pixels; }
+    std::span<const Color32> Pixels() const { return pixels; }
+
+    /// Throws outside the image.
+    Color32& At(int x, int y) { return pixels[IndexOf(x, y)]; }
+    Color32 At(int x, int y) const { return pixels[IndexOf(x, y)]; }
+
+    /// A blend of the four pixels around `uv`, where (0, 0) is the bottom left corner and (1, 1) the top right.
+    Color Sample(Vec2 uv) const;
+
+    /// Copies `source` in with its bottom left corner at (x, y), leaving out what does not fit.
+    void Paste(const Image& source, int x, int y);
+
+    // These throw for an image without pixels.
+    std::vector<std::uint8_t> EncodePng() const;
+    /// `quality` is from 1 to 100.
+    std::vector<std::uint8_t> EncodeJpeg(int quality) const;
+
+    // These throw, naming the file, if it cannot be written.
+    void WritePng(const std::filesystem::path& file) const;
+    void WriteJpeg(const std::filesystem::path& file, int quality) const;
+
+private:
+    std::size_t IndexOf(int x, int y) const;
+    Image UpsideDown() const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};
+
+}  // namespace engine
