@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/geometry.h"
+#include "engine/render/gl/gl_stream.h"
+
+namespace engine {
+
+class GlSurface;
+class Material;
+class Texture;
+
+/// How triangles look. It is for passing, not for keeping.
+struct Brush {
+    /// Null for `Material::Default`.
+    Material* material = nullptr;
+    /// Takes the place of the material's main texture.
+    Texture* texture = nullptr;
+    /// Multiplies the vertex colours, and so does not end a batch.
+    Color tint;
+    int pass = 0;
+};
+
+/// A rectangle of the target, in pixels, outside which nothing is drawn.
+struct ClipRect {
+    Rect area;
+    /// Over how many pixels inside its left, bottom, right and top edge the picture fades out.
+    Vec4 fade;
+
+    bool operator==(const ClipRect&) const = default;
+};
+
+/// Draws triangles in the order given. Consecutive ones with the same material, texture and clip are one draw call.
+/// A drawer gets one that takes world positions, an overlay one that takes screen positions.
+class Painter {
+public:
+    /// `placement` takes the vertices to the painter's space. Throws for an index outside the vertices.
+    void Draw(const Geometry& geometry, const Mat4& placement, const Brush& brush);
+    /// Draws only the triangles of `indices`.
+    void Draw(const Geometry& geometry, std::span<const int> indices, const Mat4& placement, const Brush& brush);
+    /// Each two points are a line, or each three a triangle.
+    void Draw(Primitive kind, std::span<const Vec3> points, const Brush& brush);
+
+    void SetClip(const std::optional<ClipRect>& newClip);
+
+    /// Until the matching `PopMask`, draws only where this shape, itself unseen, is at least half opaque. Masks nest.
+    void PushMask(const Geometry& geometry, const Mat4& placement, const Brush& brush);
+    void PopMask();
+
+    // For the drawing module.
+
+    /// Starts afresh, without clip or mask. A null `target` is the window.
+    void Begin(GlSurface* target, const Mat4& newToClip);
+    void Clear(Color color);
+    /// Sends what has gathered.
+    void Flush();
+
+    int drawCalls = 0;
+
+private:
+    /// Ends the batch unless it can take `vertexCount` more vertices with this brush.
+    void Continue(Primitive kind, const Brush& brush, int vertexCount);
+    void AddVertices(const Geometry& geometry, int first, int end, const Mat4& placement, Color tint);
+    void ApplyMaterial();
+    void KeepInsideMask() const;
+
+    GlStream stream;
+    std::vector<GlVertex> vertices;
+    std::vector<std::uint32_t> indexQueue;
+    Primitive primitive = Primitive::Triangles;
+    Brush batchBrush;
+    Mat4 toClip;
+    std::optional<ClipRect> clip;
+    int maskDepth = 0;
+    bool shapingMask = false;
+};
+
+}  // namespace engine
