@@ -50,6 +50,8 @@ struct Box {
     Vec3 max;
 
     static Box FromCenter(Vec3 center, Vec3 size) { return {center - size / 2.f, center + size / 2.f}; }
+    /// Flat, at z = 0.
+    static Box FromRect(const Rect& rect) { return {ToVec3(rect.Min()), ToVec3(rect.Max())}; }
 
     Vec3 Center() const { return (min + max) / 2.f; }
     Vec3 Size() const { return max - min; }

@@ -14,7 +14,7 @@ constexpr float kLargestCoordinate = 1e9f;
 
 /// What the tessellator reported: runs of indices, each a list of triangles or one border loop.
 struct Sweep {
-    List<glm::vec2> points;
+    List<Vec2> points;
     List<int> indices;
     List<int> runEnds;
     bool failed = false;
@@ -56,13 +56,14 @@ void Listen(GLUtesselator* tessellator, GLenum event, Function* function) {
 
 GLenum WindingOf(FillRule rule) {
     if (rule == FillRule::EvenOdd) return GLU_TESS_WINDING_ODD;
+    if (rule == FillRule::TwiceOrMore) return GLU_TESS_WINDING_ABS_GEQ_TWO;
     return rule == FillRule::Positive ? GLU_TESS_WINDING_POSITIVE : GLU_TESS_WINDING_NONZERO;
 }
 
 void Feed(GLUtesselator* tessellator, const Contour& contour, Sweep& sweep) {
     if (contour.Count() < 3) return;
     gluTessBeginContour(tessellator);
-    for (const glm::vec2& point : contour) {
+    for (const Vec2& point : contour) {
         if (!(std::abs(point.x) < kLargestCoordinate && std::abs(point.y) < kLargestCoordinate)) continue;
         GLdouble place[3] = {point.x, point.y, 0};
         gluTessVertex(tessellator, place, ToHandle(sweep.points.Count()));
@@ -109,12 +110,10 @@ List<Contour> Silhouette(std::span<const Contour> contours, FillRule rule) {
     return loops;
 }
 
-float SignedArea(std::span<const glm::vec2> contour) {
+float SignedArea(std::span<const Vec2> contour) {
     float twice = 0;
     for (std::size_t i = 2; i < contour.size(); ++i) {
-        const glm::vec2 a = contour[i - 1] - contour[0];
-        const glm::vec2 b = contour[i] - contour[0];
-        twice += a.x * b.y - a.y * b.x;
+        twice += Cross(contour[i - 1] - contour[0], contour[i] - contour[0]);
     }
     return twice / 2;
 }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <span>
 
 #include "engine/base/list.h"
+#include "engine/math/vector.h"
 
 namespace engine {
 
 /// A closed loop of points; the last one joins the first.
-using Contour = List<glm::vec2>;
+using Contour = List<Vec2>;
 
 /// Which places count as inside, going by how often the contours wind around them counter-clockwise.
-enum class FillRule { NonZero, EvenOdd, Positive };
+enum class FillRule { NonZero, EvenOdd, Positive, TwiceOrMore };
 
 struct Triangulation {
-    List<glm::vec2> points;
+    List<Vec2> points;
     List<int> indices;  ///< Three to a triangle, counter-clockwise.
 };
 
@@ -26,6 +26,6 @@ Triangulation Triangulate(std::span<const Contour> contours, FillRule rule);
 List<Contour> Silhouette(std::span<const Contour> contours, FillRule rule);
 
 /// Positive for a counter-clockwise loop.
-float SignedArea(std::span<const glm::vec2> contour);
+float SignedArea(std::span<const Vec2> contour);
 
 }  // namespace engine

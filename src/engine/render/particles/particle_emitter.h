@@ -1,0 +1,105 @@
+#pragma once
+
+#include <span>
+
+#include "engine/math/curve.h"
+#include "engine/math/gradient.h"
+#include "engine/math/random.h"
+#include "engine/render/drawer.h"
+
+namespace engine {
+
+class Picture;
+
+struct Particle {
+    /// From 0 at birth to 1 at death.
+    float Age() const { return InverseLerp(lifetime, 0, remaining); }
+
+    Vec3 position;  ///< In the world, or in the node's space if the emitter is not `inWorld`.
+    Vec2 velocity;
+    Color color;
+    float size = 1;  ///< Of the picture's longer side.
+    float angle = 0;
+    float spin = 0;
+    float lifetime = 1;
+    float remaining = 1;
+};
+
+/// A particle system: it gives birth to small pictures, moves them and draws them. See docs/content/particles.md.
+/// It has a random stream of its own. Going inactive stops it and removes its particles.
+class ParticleEmitter : public Drawer {
+public:
+    static void Describe(Type<ParticleEmitter>& type);
+
+    /// Starts a round: the `burst`, then `rate` for the `duration`. A loop that is playing already just goes on.
+    void Play();
+    /// Ends the round; the particles live out their lives.
+    void Stop();
+    bool IsPlaying() const { return playing; }
+    void Clear();
+
+    /// Gives birth at once, whether or not it is playing or `emitting`.
+    void Emit(int count);
+
+    const List<Particle>& Particles() const { return particles; }
+    /// Replaces all particles. They are drawn just as given in this frame, and live on as usual from the next.
+    void SetParticles(std::span<const Particle> newParticles);
+
+    void OnEnable() override;
+    void OnLateFrame() override;
+    void OnDisable() override;
+    std::optional<Box> LocalBounds() override;
+    void Paint(Painter& painter) override;
+    Mat4 ToWorld() const override;
+
+    /// Empty for a plain disc.
+    Ref<Picture> picture;
+    bool inWorld = true;
+    int limit = 500;
+    float playbackSpeed = 1;
+
+    bool playOnEnable = true;
+    bool emitting = true;  ///< While it is off a round goes on, but nothing is born.
+    bool looping = true;
+    bool prewarm = false;  ///< A loop starts as if it had been playing for a lifetime.
+    float duration = 1;
+    float rate = 10;
+    int burst = 0;
+
+    // What a particle is born with. Each `Vec2` but `area` is the least and the most of a random value.
+    Vec2 area;  ///< The size of a rectangle around the node.
+    float radius = 0;
+    float lifetime = 1;
+    float lifetimeSpread = 0;  ///< The share by which a life may be shorter.
+    float direction = 90;
+    float spread = 360;
+    Vec2 speed{1, 1};
+    Vec2 size{0.1f, 0.1f};
+    Vec2 angle;
+    Vec2 spin;
+    List<Color> colors;
+
+    // What happens to it.
+    Vec2 gravity;  ///< In the world.
+    float drag = 0;
+    float flutter = 0;  ///< How hard it is blown about.
+    Curve sizeOverLife = Curve::Flat(1);
+    Gradient colorOverLife;
+
+private:
+    void Advance(float seconds);
+    void MoveParticles(float seconds);
+    void RunRound(float seconds);
+    Particle Newborn();
+    const Picture& Look() const;
+
+    List<Particle> particles;
+    RandomStream random{CreationRank()};
+    bool playing = false;
+    bool burstDue = false;
+    bool filledByHand = false;
+    float roundTime = 0;
+    float birthsOwed = 0;
+};
+
+}  // namespace engine
