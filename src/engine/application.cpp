@@ -1,0 +1,92 @@
+#include "engine/application.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/content/assets.h"
+#include "engine/content/files.h"
+#include "engine/math/random.h"
+#include "engine/scene/passes.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+
+namespace engine {
+namespace {
+
+Application* current = nullptr;
+
+void MountOrThrow(const std::filesystem::path& path) {
+    if (!Files::Mount(path)) throw std::runtime_error(fmt::format("cannot read the content at {}", path.string()));
+}
+
+}  // namespace
+
+Application::Application(Options newOptions) : options(std::move(newOptions)) {
+    Files::UnmountAll();
+    MountOrThrow(options.contentDir);
+    for (const auto& bundle : options.bundles) MountOrThrow(bundle);
+    current = this;
+    Random::Seed(options.seed);
+    Clock::SetToday(options.date);
+}
+
+Application::~Application() {
+    Passes::Run(Hook::Quit, &Component::OnQuit);
+    Scenes::DestroyAll();
+    Request::DropAll();
+    Assets::DestroyAll();
+    Object::FreeRetired();
+    StaticBase::ResetAll();
+    current = nullptr;
+}
+
+Application& Application::Current() {
+    if (!current) throw std::logic_error("no application is running");
+    return *current;
+}
+
+void Application::SetPaused(bool nowPaused) {
+    if (std::exchange(paused, nowPaused) == nowPaused) return;
+    Passes::Run(Hook::Pause, [&](Component& component) { component.OnPause(nowPaused); });
+}
+
+void Application::RunFrame(float seconds) {
+    Clock::BeginFrame(seconds);
+    Request::FinishDue(options.fixedClock);
+
+    while (Clock::NextPhysicsStep()) StepPhysics();
+
+    Update();
+
+    Draw();
+
+    EndFrame();
+}
+
+void Application::StepPhysics() {
+    Passes::Run(Hook::PhysicsStep, &Component::OnPhysicsStep);
+
+    Scheduler::ResumeAfterPhysicsStep();
+}
+
+void Application::Update() {
+    Passes::Run(Hook::Frame, &Component::OnFrame);
+    Scheduler::ResumeInFrame();
+    Scheduler::RunScheduledCalls();
+
+    Passes::Run(Hook::LateFrame, &Component::OnLateFrame);
+    RunDeferredDestruction();
+}
+
+void Application::Draw() {
+    Passes::Run(Hook::Gui, &Component::OnGui);
+}
+
+void Application::EndFrame() {
+    Scheduler::ResumeAtFrameEnd();
+    RunDeferredDestruction();
+    Object::FreeRetired();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/base/function_ref.h"
+#include "engine/scene/hook.h"
+
+namespace engine {
+
+class Component;
+
+/// Keeps, for each hook, the live components that override it, in calling order.
+class Passes {
+public:
+    /// Starts the components that wait for that, then calls the hook on those that were live before the pass.
+    static void Run(Hook hook, void (Component::*callback)());
+    static void Run(Hook hook, FunctionRef<void(Component&)> callback);
+
+    static void Join(Component& component);
+    static void Leave(Component& component);
+
+    /// Whether `a` is called before `b`.
+    static bool Precedes(Hook hook, const Component& a, const Component& b);
+
+private:
+    template <class Callback>
+    static void Walk(Hook hook, Callback callback);
+    static void RunStarts();
+    static void Tidy(Hook hook);
+};
+
+}  // namespace engine
