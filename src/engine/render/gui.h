@@ -12,12 +12,13 @@ class Texture;
 /// Panels and pictures for `OnGui`, drawn over everything else. Positions here are in pixels from the TOP left.
 namespace Gui {
 
-/// Multiplies all that follows; white at the start of each frame.
+/// Colours the texts and pictures that follow; white at the start of each frame.
 Color Tint();
 void SetTint(Color tint);
 
 void DrawTexture(const Rect& area, Texture& texture);
 
+/// Wraps at the area's right edge, if it has a width.
 void Label(const Rect& area, std::string_view text);
 /// A label under this frame's previous one, starting in the top left corner.
 void Line(std::string_view text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/ref.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 
@@ -39,5 +39,16 @@ public:
 protected:
     ~DrawHook() = default;
 };
+
+/// Hands `call` each live component of the node that implements `Hooks`, logging what it throws.
+template <class Hooks, class Call>
+void CallHooks(const Node& node, Call call) {
+    // By index, since a hook may add components.
+    for (int i = 0; i < node.Components().Count(); ++i) {
+        Component* component = node.Components()[i].Get();
+        Hooks* hooks = dynamic_cast<Hooks*>(component);
+        if (hooks && component->IsLive()) Guarded(component, [&] { call(*hooks); });
+    }
+}
 
 }  // namespace engine

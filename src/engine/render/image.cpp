@@ -47,12 +47,14 @@ Image::Image(int width, int height, Color32 fill)
       height(std::max(height, 0)),
       pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
 
-Image Image::Read(const std::filesystem::path& file) {
+Image Image::Decode(std::string_view bytes) {
     int width = 0;
     int height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(file.c_str(), &width, &height, nullptr, kChannels),
-                                                         stbi_image_free);
-    if (!data) throw std::runtime_error(fmt::format("{}: not a readable PNG or JPEG image", file.string()));
+    const std::unique_ptr<stbi_uc, void (*)(void*)> data(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, nullptr, kChannels),
+        stbi_image_free);
+    if (!data) throw std::runtime_error("not a readable PNG or JPEG image");
 
     Image image(width, height);
     std::memcpy(static_cast<void*>(image.pixels.data()), data.get(), image.Pixels().size_bytes());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -16,8 +17,8 @@ public:
     Image() = default;
     Image(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    /// Reads a PNG or JPEG file; throws, naming the file, if it cannot.
-    static Image Read(const std::filesystem::path& file);
+    /// Takes the bytes of a PNG or JPEG file; throws if they are neither.
+    static Image Decode(std::string_view bytes);
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -49,7 +49,7 @@ public:
     Ref<Texture> MainTexture() const { return GetTexture(kTextureProperty); }
     void SetMainTexture(const Ref<Texture>& texture) { SetTexture(kTextureProperty, texture); }
 
-    void OnLoaded() override;
+    void CheckContent() override;
 
     /// Whether its textures repeat outside 0..1; otherwise their edges go on.
     bool tiled = false;

@@ -16,7 +16,6 @@ public:
 
     std::optional<Box> LocalBounds() override;
     void Paint(Painter& painter) override;
-    void OnDestroy() override;
 
     Ref<Mesh> mesh;
     /// By sub-mesh; those without an entry take `material`.

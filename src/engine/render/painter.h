@@ -65,7 +65,10 @@ private:
     void Continue(Primitive kind, const Brush& brush, int vertexCount);
     void AddVertices(const Geometry& geometry, int first, int end, const Mat4& placement, Color tint);
     void ApplyMaterial();
-    void KeepInsideMask() const;
+    void ApplyClip() const;
+    /// Draws change the stencil where it compares so with `maskDepth`, and leave the colours alone.
+    void BeginStencilWork(unsigned comparison, unsigned change);
+    void EndStencilWork();
 
     GlStream stream;
     std::vector<GlVertex> vertices;

@@ -7,6 +7,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/render/image.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,10 @@ private:
     GLint framebuffer = 0;
     bool scissored = glIsEnabled(GL_SCISSOR_TEST);
 };
+
+void CopyPixels(int width, int height) {
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
 
 }  // namespace
 
@@ -62,14 +68,28 @@ int GlSurface::OfferedSamples(int wanted) {
     return best;
 }
 
-void GlSurface::BindForDrawing() {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.back());
-    resolved = false;
+void GlSurface::DrawInto(GlSurface* surface) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface ? surface->framebuffers.back() : 0);
+    if (surface) surface->resolved = false;
 }
 
-void GlSurface::BindForReading() {
-    Picture();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers.front());
+void GlSurface::ReadFrom(GlSurface* surface) {
+    if (surface) surface->Picture();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, surface ? surface->framebuffers.front() : 0);
+}
+
+Image GlSurface::Read(GlSurface* surface, int width, int height) {
+    Image image(width, height);
+    ReadFrom(surface);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    return image;
+}
+
+void GlSurface::Copy(GlSurface* from, GlSurface* to, int width, int height) {
+    const KeptTarget kept;
+    ReadFrom(from);
+    DrawInto(to);
+    CopyPixels(width, height);
 }
 
 GlTexture& GlSurface::Picture() {
@@ -77,7 +97,7 @@ GlTexture& GlSurface::Picture() {
         const KeptTarget kept;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers.back());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.front());
-        glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        CopyPixels(Width(), Height());
         resolved = true;
     }
     return texture;

@@ -21,12 +21,18 @@ public:
     int Height() const { return texture.Height(); }
     int Samples() const { return samples; }
 
-    void BindForDrawing();
-    void BindForReading();
+    // In these, a null surface is the window.
+    static void DrawInto(GlSurface* surface);
+    static Image Read(GlSurface* surface, int width, int height);
+    /// Both have this size, and `to` is not multisampled.
+    static void Copy(GlSurface* from, GlSurface* to, int width, int height);
+
     /// What has been drawn so far.
     GlTexture& Picture();
 
 private:
+    static void ReadFrom(GlSurface* surface);
+
     void AddFramebuffer();
     void AddRenderbuffer(unsigned attachment, unsigned format);
     void Release();

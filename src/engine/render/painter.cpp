@@ -1,0 +1,226 @@
+#include "engine/render/painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <glm/gtc/type_ptr.hpp>
+#include <stdexcept>
+
+#include "engine/platform/window.h"
+#include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/gl_surface.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBatchVertices = 1 << 16;
+
+Color32 Multiplied(Color32 a, Color32 b) {
+    const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+template <class T>
+T EntryOrDefault(std::span<const T> list, std::size_t index) {
+    return index < list.size() ? list[index] : T();
+}
+
+void ApplyBlend(Blend blend) {
+    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    const GLenum source = blend == Blend::Multiply ? GL_DST_COLOR : GL_SRC_ALPHA;
+    const GLenum destination = blend == Blend::Add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+/// Binds each texture to the unit of its property's index, and returns a bit for each.
+unsigned BindTextures(const Brush& brush) {
+    const List<ShaderProperty>& properties = brush.material->GetShader().Code().Properties();
+    std::array<GlTexture*, ShaderCode::kMaxProperties> found{};
+    for (int i = 0; i < properties.Count(); ++i) {
+        if (properties[i].kind != ShaderProperty::Kind::Texture) continue;
+        const bool replaced = brush.texture && properties[i].name == kTextureProperty;
+        Texture* texture = replaced ? brush.texture : brush.material->GetTexture(properties[i].name).Get();
+        if (texture) found[i] = texture->OnDevice();
+    }
+
+    // Only now, since an upload disturbs the bindings.
+    unsigned bound = 0;
+    for (int i = 0; i < properties.Count(); ++i) {
+        if (!found[i]) continue;
+        found[i]->Bind(i, brush.material->tiled);
+        bound |= 1u << i;
+    }
+    return bound;
+}
+
+}  // namespace
+
+void Painter::Draw(const Geometry& geometry, const Mat4& placement, const Brush& brush) {
+    Draw(geometry, geometry.triangles, placement, brush);
+}
+
+void Painter::Draw(const Geometry& geometry, std::span<const int> indices, const Mat4& placement, const Brush& brush) {
+    if (indices.empty()) return;
+    const auto [first, last] = std::ranges::minmax(indices);
+    if (first < 0 || last >= geometry.vertices.Count() || indices.size() % 3 != 0) {
+        throw std::out_of_range("each triangle needs three indices into the vertices");
+    }
+
+    Continue(Primitive::Triangles, brush, last - first + 1);
+    const int shift = static_cast<int>(vertices.size()) - first;
+    AddVertices(geometry, first, last + 1, placement, brush.tint);
+    for (const int index : indices) indexQueue.push_back(index + shift);
+}
+
+void Painter::Draw(Primitive kind, std::span<const Vec3> points, const Brush& brush) {
+    const std::size_t corners = kind == Primitive::Lines ? 2 : 3;
+    Continue(kind, brush, static_cast<int>(points.size()));
+    for (const Vec3& point : points.first(points.size() / corners * corners)) {
+        indexQueue.push_back(vertices.size());
+        vertices.push_back({point, ToColor32(brush.tint)});
+    }
+}
+
+void Painter::SetClip(const std::optional<ClipRect>& newClip) {
+    if (clip == newClip) return;
+    Flush();
+    clip = newClip;
+    ApplyClip();
+}
+
+void Painter::PushMask(const Geometry& geometry, const Mat4& placement, const Brush& brush) {
+    Flush();
+    if (maskDepth == 0) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        ApplyClip();
+    }
+    // The stencil counts how many masks a pixel lies inside.
+    BeginStencilWork(GL_EQUAL, GL_INCR);
+    Draw(geometry, placement, brush);
+    Flush();
+    ++maskDepth;
+    EndStencilWork();
+}
+
+void Painter::PopMask() {
+    Flush();
+    maskDepth = std::max(maskDepth - 1, 0);
+    if (maskDepth > 0) {
+        const std::array<Vec3, 3> wholeTarget{{{-1, -1, 0}, {3, -1, 0}, {-1, 3, 0}}};
+        const Mat4 keptToClip = std::exchange(toClip, Mat4(1));
+        glDisable(GL_SCISSOR_TEST);
+        const std::optional<ClipRect> keptClip = std::exchange(clip, std::nullopt);
+        BeginStencilWork(GL_LESS, GL_REPLACE);
+        Draw(Primitive::Triangles, wholeTarget, {});
+        Flush();
+        toClip = keptToClip;
+        SetClip(keptClip);
+    }
+    EndStencilWork();
+}
+
+void Painter::Begin(GlSurface* target, const Mat4& newToClip) {
+    Flush();
+    GlSurface::DrawInto(target);
+    glViewport(0, 0, target ? target->Width() : Window::Width(), target ? target->Height() : Window::Height());
+    glDisable(GL_DITHER);
+    toClip = newToClip;
+    SetClip(std::nullopt);
+    maskDepth = 0;
+    EndStencilWork();
+}
+
+void Painter::Clear(Color color) {
+    Flush();
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::Flush() {
+    if (indexQueue.empty()) return;
+    Guarded(batchBrush.material, [this] {
+        ApplyMaterial();
+        stream.Draw(primitive, vertices, indexQueue);
+        ++drawCalls;
+    });
+    vertices.clear();
+    indexQueue.clear();
+}
+
+void Painter::Continue(Primitive kind, const Brush& brush, int vertexCount) {
+    Material* material = brush.material ? brush.material : &Material::Default();
+    const bool matches = kind == primitive && material == batchBrush.material && brush.texture == batchBrush.texture &&
+                         brush.pass == batchBrush.pass;
+    if (matches && vertices.size() + vertexCount <= kBatchVertices) return;
+    Flush();
+    primitive = kind;
+    batchBrush = brush;
+    batchBrush.material = material;
+}
+
+void Painter::AddVertices(const Geometry& geometry, int first, int end, const Mat4& placement, Color tint) {
+    const std::span<const Vec3> positions = geometry.vertices;
+    const Color32 tint32 = ToColor32(tint);
+    const bool tinted = tint32 != Color32();
+    const glm::mat4x3 affine(placement);
+    for (int i = first; i < end; ++i) {
+        const Color32 color = EntryOrDefault<Color32>(geometry.colors, i);
+        vertices.push_back({affine * Vec4(positions[i], 1), tinted ? Multiplied(color, tint32) : color,
+                            EntryOrDefault<Vec2>(geometry.uv, i), EntryOrDefault<Vec2>(geometry.uv2, i)});
+    }
+}
+
+void Painter::ApplyMaterial() {
+    Material& material = *batchBrush.material;
+    Shader& shader = material.GetShader();
+    const bool fades = clip && clip->fade != Vec4(0);
+    const Shader::Compiled& compiled = shader.Compile({batchBrush.pass, BindTextures(batchBrush), fades, shapingMask});
+    compiled.program->Use();
+    ApplyBlend(shader.Code().Blending());
+
+    glUniformMatrix4fv(compiled.toClip, 1, GL_FALSE, glm::value_ptr(toClip));
+    if (fades) {
+        glUniform4fv(compiled.clipEdges, 1, glm::value_ptr(Vec4(clip->area.Min(), clip->area.Max())));
+        glUniform4fv(compiled.clipFade, 1, glm::value_ptr(clip->fade));
+    }
+    const List<ShaderProperty>& properties = shader.Code().Properties();
+    for (int i = 0; i < properties.Count(); ++i) {
+        const Vec4 value = material.GetVector(properties[i].name);
+        if (properties[i].kind == ShaderProperty::Kind::Number) {
+            glUniform1f(compiled.values[i], value.x);
+        } else {
+            glUniform4fv(compiled.values[i], 1, glm::value_ptr(value));
+        }
+    }
+}
+
+void Painter::ApplyClip() const {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 min(glm::round(clip->area.Min()));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip->area.Max())) - min, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+void Painter::BeginStencilWork(unsigned comparison, unsigned change) {
+    shapingMask = true;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(comparison, maskDepth, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, change);
+}
+
+void Painter::EndStencilWork() {
+    shapingMask = false;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (maskDepth == 0) return glDisable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, maskDepth, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+}  // namespace engine
