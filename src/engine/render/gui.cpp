@@ -161,9 +161,9 @@ void Run(Vec2 mouse, bool mouseHeld) {
     if (std::exchange(state->panelOpen, false)) {
         ImGui::End();
         ImGui::Render();
-        Drawing::DrawOverlay(PaintPanel);
+        Drawing::DrawOverlay(&PaintPanel);
     }
-    if (!state->pictures.empty()) Drawing::DrawOverlay(PaintPictures);
+    if (!state->pictures.empty()) Drawing::DrawOverlay(&PaintPictures);
     state->pictures.clear();
 }
 

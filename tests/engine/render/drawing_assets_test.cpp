@@ -1,0 +1,75 @@
+#include "engine/content/assets.h"
+
+#include "engine/content/files.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+#include "support/drawn_test.h"
+
+namespace engine {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using DrawingAssetsTest = DrawnTest;
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST_F(DrawingAssetsTest, EveryShippedShaderCompiles) {
+    const std::vector<std::string> files = Files::ListAll("shaders");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        EXPECT_NO_THROW(Assets::Load<Shader>(file)->Compile({0, ~0u, true, true})) << file;
+    }
+}
+
+TEST_F(DrawingAssetsTest, BrokenFilesAreNamed) {
+    const struct {
+        std::string file, text, complaint;
+    } cases[] = {
+        {"shaders/Slip.glsl", "vec4 Shade() {\n    return colour;\n}", "colour"},
+        {"shaders/Pragma.glsl", "\n#pragma blend softly", "line 2"},
+        {"shaders/Initial.glsl", "uniform vec4 _Color = vec4(1, 2);", "one number or four"},
+        {"shaders/Empty.glsl", "", "Shade"},
+        {"art/broken.png", "\x89PNG", "not a readable"},
+    };
+    for (const auto& broken : cases) {
+        WriteFile(broken.file, broken.text);
+        EXPECT_THAT([&] { Assets::Load<Asset>(broken.file); },
+                    ThrowsMessage<std::exception>(AllOf(HasSubstr(broken.file), HasSubstr(broken.complaint))));
+    }
+}
+
+TEST_F(EngineTest, AMaterialKnowsItsShadersPropertiesWithoutDrawing) {
+    const auto material = Material::Create("Ruvek/Menu");
+    EXPECT_TRUE(material->HasProperty("_MainTex"));
+    EXPECT_FALSE(material->HasProperty("_Reflection"));
+    EXPECT_EQ(material->MainColor(), kWhite.WithAlpha(0.5f));
+
+    material->SetMainColor(kBlack);
+    const auto copy = Clone(material);
+    material->SetMainColor(kWhite);
+    EXPECT_EQ(copy->MainColor(), kBlack);
+    EXPECT_EQ(&copy->GetShader(), &material->GetShader());
+}
+
+TEST_F(EngineTest, ImagesComeBackUprightFromPngAndJpeg) {
+    Image image(32, 32, {255, 0, 0, 255});
+    image.Paste(Image(64, 16, {0, 0, 255, 255}), -8, 16);
+    WriteFile("art/flag.png", AsText(image.EncodePng()));
+    WriteFile("art/flag.jpg", AsText(image.EncodeJpeg(100)));
+    for (const char* file : {"art/flag.png", "art/flag.jpg"}) {
+        const Image& read = Assets::Load<Texture>(file)->Pixels();
+        EXPECT_THAT(read.At(0, 0), Shows("#ff0000"));
+        EXPECT_THAT(read.At(31, 31), Shows("#0000ff"));
+        EXPECT_THAT(ToColor32(read.Sample({2, 0.5f})), Shows("#800080"));
+    }
+    EXPECT_THROW(image.WriteJpeg(folder / "missing" / "flag.jpg", 100), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
