@@ -7,6 +7,8 @@
 #include "engine/content/assets.h"
 #include "engine/content/files.h"
 #include "engine/math/random.h"
+#include "engine/render/drawing.h"
+#include "engine/render/gui.h"
 #include "engine/scene/passes.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -26,6 +28,7 @@ Application::Application(Options newOptions) : options(std::move(newOptions)) {
     Files::UnmountAll();
     MountOrThrow(options.contentDir);
     for (const auto& bundle : options.bundles) MountOrThrow(bundle);
+    Window::Open(options.window);
     current = this;
     Random::Seed(options.seed);
     Clock::SetToday(options.date);
@@ -80,12 +83,14 @@ void Application::Update() {
 }
 
 void Application::Draw() {
-    Passes::Run(Hook::Gui, &Component::OnGui);
+    Drawing::DrawCameras();
+    Gui::Run({}, false);
 }
 
 void Application::EndFrame() {
     Scheduler::ResumeAtFrameEnd();
     RunDeferredDestruction();
+    Drawing::Present();
     Object::FreeRetired();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/platform/window.h"
 #include "engine/scene/clock.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ struct Options {
     std::vector<std::filesystem::path> bundles;
     /// Where saves and settings live.
     std::filesystem::path dataDir;
+    WindowOptions window;
     std::uint64_t seed = 0;
     std::optional<Date> date;
     /// The run must repeat exactly, so nothing may depend on how fast the machine is.
