@@ -9,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/render/drawing.h"
 #include "engine/render/gui.h"
+#include "engine/scene/component.h"
 #include "engine/scene/passes.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"

@@ -85,6 +85,12 @@ void Painter::Draw(Primitive kind, std::span<const Vec3> points, const Brush& br
     }
 }
 
+float Painter::PixelsPerUnit(const Mat4& placement) const {
+    const auto pixelsAlong = [&](int axis) { return Length(Vec2(toClip * placement[axis]) * targetSize / 2.f); };
+    const float distance = std::abs((toClip * placement[3]).w);
+    return std::max(pixelsAlong(0), pixelsAlong(1)) / std::max(distance, kTinyLength);
+}
+
 void Painter::SetClip(const std::optional<ClipRect>& newClip) {
     if (clip == newClip) return;
     Flush();
@@ -127,7 +133,8 @@ void Painter::PopMask() {
 void Painter::Begin(GlSurface* target, const Mat4& newToClip) {
     Flush();
     GlSurface::DrawInto(target);
-    glViewport(0, 0, target ? target->Width() : Window::Width(), target ? target->Height() : Window::Height());
+    targetSize = target ? Vec2(target->Width(), target->Height()) : Window::Size();
+    glViewport(0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y));
     glDisable(GL_DITHER);
     toClip = newToClip;
     SetClip(std::nullopt);

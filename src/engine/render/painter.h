@@ -44,6 +44,9 @@ public:
     /// Each two points are a line, or each three a triangle.
     void Draw(Primitive kind, std::span<const Vec3> points, const Brush& brush);
 
+    /// How many pixels one unit of `placement` covers at its origin, along the longer of its x and y axes.
+    float PixelsPerUnit(const Mat4& placement) const;
+
     void SetClip(const std::optional<ClipRect>& newClip);
 
     /// Until the matching `PopMask`, draws only where this shape, itself unseen, is at least half opaque. Masks nest.
@@ -76,6 +79,7 @@ private:
     Primitive primitive = Primitive::Triangles;
     Brush batchBrush;
     Mat4 toClip;
+    Vec2 targetSize;
     std::optional<ClipRect> clip;
     int maskDepth = 0;
     bool shapingMask = false;
