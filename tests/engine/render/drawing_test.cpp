@@ -21,6 +21,8 @@ constexpr Color kBlue{0, 0, 1, 1};
 
 class DrawingProbe : public Component, public CameraHooks, public DrawHook {
 public:
+    static void Describe(Type<DrawingProbe>&) {}
+
     void OnBeforeCull(Camera&) override { beforeCull(); }
     void OnBeforeDraw(Camera&) override { beforeDraw(); }
     void OnAfterDraw(Camera&) override { afterDraw(); }
@@ -33,6 +35,8 @@ RUVEK_REGISTER(DrawingProbe);
 
 class TintingEffect : public Component, public ImageEffect {
 public:
+    static void Describe(Type<TintingEffect>&) {}
+
     void OnImage(RenderTexture& source, const Ref<RenderTexture>& destination) override {
         Drawing::Blit(source, destination, material);
     }

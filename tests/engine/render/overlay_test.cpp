@@ -11,6 +11,8 @@ constexpr Rect kScreen{0, 0, 200, 100};
 
 class GuiProbe : public Component {
 public:
+    static void Describe(Type<GuiProbe>&) {}
+
     void OnGui() override { draw(); }
 
     std::function<void()> draw;
