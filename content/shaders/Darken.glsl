@@ -4,5 +4,5 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color = vec4(1);
 
 vec4 Shade() {
-    return color * _Color * SAMPLE(_MainTex, uv);
+    return color * _Color * Sample(_MainTex, uv);
 }

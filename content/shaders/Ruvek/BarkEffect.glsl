@@ -15,5 +15,5 @@ vec4 Shade() {
     float ring = (1.0 - _Params.w) * _Params.z * SCREEN_HEIGHTS_PER_REACH;
     float across = clamp((away - ring) / RING_WIDTH, -1.0, 1.0);
     float push = across * (1.0 - across * across) * BEND * _Params.w;
-    return SAMPLE(_MainTex, uv - fromDog / away / stretch * push);
+    return Sample(_MainTex, uv - fromDog / away / stretch * push);
 }

@@ -5,6 +5,6 @@ uniform float _Mirror = 0.5;
 
 vec4 Shade() {
     vec4 glass = color * _Color;
-    if (HAS(_MainTex)) glass.rgb = mix(glass.rgb, SAMPLE(_MainTex, uv).rgb, _Mirror);
+    if (Has(_MainTex)) glass.rgb = mix(glass.rgb, Sample(_MainTex, uv).rgb, _Mirror);
     return glass;
 }

@@ -4,5 +4,5 @@ uniform sampler2D _MainTex;
 uniform vec4 _Color = vec4(1, 1, 1, 0.5);
 
 vec4 Shade() {
-    return vec4(SAMPLE(_MainTex, uv).rgb * _Color.rgb * _Color.a * 2.0, 1);
+    return vec4(Sample(_MainTex, uv).rgb * _Color.rgb * _Color.a * 2.0, 1);
 }

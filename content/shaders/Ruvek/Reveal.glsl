@@ -4,6 +4,6 @@ uniform sampler2D _MaskTex;
 uniform vec4 _Color = vec4(1);
 
 vec4 Shade() {
-    float shown = HAS(_MaskTex) ? SAMPLE(_MaskTex, uv).a : 1.0 - PLACE(_MaskTex).w;
-    return color * _Color * SAMPLE(_MainTex, uv) * vec4(1, 1, 1, shown);
+    float shown = Has(_MaskTex) ? Sample(_MaskTex, uv).a : 1.0 - Place(_MaskTex).w;
+    return color * _Color * Sample(_MainTex, uv) * vec4(1, 1, 1, shown);
 }

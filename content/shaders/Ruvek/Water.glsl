@@ -8,7 +8,7 @@ uniform float _Mirror = 0.35;
 
 vec4 Shade() {
     vec4 water = mix(_DeepColor, _Color, uv.y * uv.y);
-    if (HAS(_Reflection)) water.rgb = mix(water.rgb, SAMPLE(_Reflection, uv2).rgb, _Mirror * color.a);
+    if (Has(_Reflection)) water.rgb = mix(water.rgb, Sample(_Reflection, uv2).rgb, _Mirror * color.a);
 
     float pixelsDown = (1.0 - uv.y) / max(fwidth(uv.y), 0.000001);
     water = mix(_CrestColor, water, clamp(pixelsDown - _CrestPixels, 0.0, 1.0));

@@ -3,5 +3,5 @@
 uniform sampler2D _MainTex;
 
 vec4 Shade() {
-    return SAMPLE(_MainTex, uv);
+    return Sample(_MainTex, uv);
 }

@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kBatchVertices = 1 << 16;
+constexpr std::size_t kBatchVertices = 1 << 15;
 
 Color32 Multiplied(Color32 a, Color32 b) {
     const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };

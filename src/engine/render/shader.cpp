@@ -39,7 +39,7 @@ const Shader::Compiled& Shader::Compile(ShaderVariant variant) {
     for (const ShaderProperty& property : code.Properties()) {
         // A texture's unit is its property's index.
         if (property.kind == ShaderProperty::Kind::Texture) {
-            glUniform1i(program.Locate(property.name), compiled.values.Count());
+            glUniform1i(program.Locate(ShaderCode::SamplerUniform(property)), compiled.values.Count());
         }
         compiled.values.push_back(program.Locate(ShaderCode::ValueUniform(property)));
     }

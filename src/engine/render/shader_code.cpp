@@ -37,9 +37,11 @@ in vec2 uv2;
 out vec4 fragment;
 uniform vec4 clipEdges;
 uniform vec4 clipFade;
-#define SAMPLE(name, at) Sample##name(at)
-#define HAS(name) has##name
-#define PLACE(name) place##name
+bool Has(sampler2D pixels, vec4 place, bool there) { return there; }
+vec4 Place(sampler2D pixels, vec4 place, bool there) { return place; }
+vec4 Sample(sampler2D pixels, vec4 place, bool there, vec2 at) {
+    return there ? texture(pixels, at * place.xy + place.zw) : vec4(1);
+}
 )";
 
 constexpr std::string_view kFragmentEnd = R"(
@@ -79,10 +81,9 @@ std::string Declare(const ShaderProperty& property, bool hasTexture) {
     if (property.kind != Kind::Texture) {
         return fmt::format("uniform {} {};\n", property.kind == Kind::Number ? "float" : "vec4", property.name);
     }
-    return fmt::format(
-        "uniform sampler2D {0}; uniform vec4 place{0}; const bool has{0} = {1};\n"
-        "vec4 Sample{0}(vec2 at) {{ return has{0} ? texture({0}, at * place{0}.xy + place{0}.zw) : vec4(1); }}\n",
-        property.name, hasTexture);
+    // A texture's name stands for the three arguments that Has, Place and Sample begin with.
+    return fmt::format("uniform sampler2D {1}; uniform vec4 {2};\n#define {0} {1}, {2}, {3}\n", property.name,
+                       ShaderCode::SamplerUniform(property), ShaderCode::ValueUniform(property), hasTexture);
 }
 
 }  // namespace
@@ -121,6 +122,10 @@ std::string ShaderCode::FragmentStage(ShaderVariant variant) const {
 
 std::string ShaderCode::ValueUniform(const ShaderProperty& property) {
     return property.kind == Kind::Texture ? "place" + property.name : property.name;
+}
+
+std::string ShaderCode::SamplerUniform(const ShaderProperty& property) {
+    return "pixels" + property.name;
 }
 
 bool ShaderCode::ReadDeclaration(const std::string& line) {

@@ -51,6 +51,7 @@ public:
     std::string FragmentStage(ShaderVariant variant) const;
     /// The uniform that takes a property's value.
     static std::string ValueUniform(const ShaderProperty& property);
+    static std::string SamplerUniform(const ShaderProperty& property);
 
 private:
     /// Says whether the line was a declaration.

@@ -3,9 +3,16 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <string_view>
 
 namespace engine {
 namespace {
+
+constexpr std::size_t kIndicesWorthStarting = 15'000;
+
+bool IsSoftwareRasteriser() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 
 void DeclareInput(GLuint index, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -14,7 +21,7 @@ void DeclareInput(GLuint index, GLint count, GLenum type, std::size_t offset) {
 
 }  // namespace
 
-GlStream::GlStream() {
+GlStream::GlStream() : inSoftware(IsSoftwareRasteriser()) {
     glGenVertexArrays(1, &layout);
     glBindVertexArray(layout);
     glGenBuffers(1, &vertexBuffer);
@@ -40,6 +47,14 @@ void GlStream::Draw(Primitive primitive, std::span<const GlVertex> vertices, std
                  GL_STREAM_DRAW);
     glDrawRangeElements(primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES, 0, vertices.size() - 1,
                         static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+
+    // In software, triangles are sorted into tiles on this thread and filled on the others, which sit idle until a
+    // flush. Starting them early nearly halves a heavy frame; a real device would only lose by it.
+    indicesWaiting += indices.size();
+    if (inSoftware && indicesWaiting >= kIndicesWorthStarting) {
+        glFlush();
+        indicesWaiting = 0;
+    }
 }
 
 }  // namespace engine

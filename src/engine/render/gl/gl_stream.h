@@ -32,6 +32,8 @@ private:
     unsigned layout = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    bool inSoftware;
+    std::size_t indicesWaiting = 0;
 };
 
 }  // namespace engine
