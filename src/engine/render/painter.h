@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/frustum.h"
 #include "engine/render/geometry.h"
 #include "engine/render/gl/gl_stream.h"
 
@@ -46,6 +47,8 @@ public:
 
     /// How many pixels one unit of `placement` covers at its origin, along the longer of its x and y axes.
     float PixelsPerUnit(const Mat4& placement) const;
+    /// The space that shows, as `placement` measures it; for a large drawer to leave out its hidden parts.
+    Frustum ShownPart(const Mat4& placement) const { return Frustum(toClip * placement); }
 
     void SetClip(const std::optional<ClipRect>& newClip);
 

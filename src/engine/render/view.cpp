@@ -7,7 +7,7 @@
 namespace engine {
 
 void View::Gather(Camera& camera) {
-    Aim(camera);
+    frustum = Frustum(camera.WorldToClip());
     entries.clear();
     for (const Ref<Drawer>& drawer : Drawer::All()) {
         if (!camera.layers.Contains(drawer->GetNode().Layer())) continue;
@@ -32,24 +32,9 @@ void View::Paint(Painter& painter) const {
     }
 }
 
-void View::Aim(const Camera& camera) {
-    const Mat4 rows = glm::transpose(camera.WorldToClip());
-    for (int axis = 0; axis < 3; ++axis) {
-        planes[2 * axis] = rows[3] + rows[axis];
-        planes[2 * axis + 1] = rows[3] - rows[axis];
-    }
-}
-
 bool View::IsHidden(Drawer& drawer) const {
     const std::optional<Box> local = drawer.LocalBounds();
-    if (!local) return false;
-    const Box box = local->Mapped(drawer.ToWorld());
-    const Vec3 center = box.Center();
-    const Vec3 halfSize = box.HalfSize();
-    return std::ranges::any_of(planes, [&](const Vec4& plane) {
-        const Vec3 normal(plane);
-        return Dot(normal, center) + Dot(glm::abs(normal), halfSize) + plane.w < 0;
-    });
+    return local && !frustum.Touches(local->Mapped(drawer.ToWorld()));
 }
 
 void View::Sort(Vec3 forward) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/base/ref.h"
-#include "engine/math/rect.h"
+#include "engine/render/frustum.h"
 
 namespace engine {
 
@@ -30,13 +29,11 @@ private:
         auto operator<=>(const Entry&) const = default;
     };
 
-    void Aim(const Camera& camera);
     /// A drawer with nothing to draw is not hidden.
     bool IsHidden(Drawer& drawer) const;
     void Sort(Vec3 forward);
 
-    /// Each is a normal that points inwards and an offset.
-    std::array<Vec4, 6> planes;
+    Frustum frustum;
     std::vector<Entry> entries;
 };
 
