@@ -31,7 +31,7 @@ protected:
 
     /// Adds a content file for this test.
     void WriteFile(const std::string& path, std::string_view text);
-    /// Loads YAML, a list of nodes or a single one, as one more scene. Returns its first node.
+    /// Loads YAML, a list of nodes or a single one, as one more scene. Returns its first node that stayed in it.
     engine::Ref<engine::Node> Load(std::string_view yaml);
 
     /// The first node of that name, active or not; throws when there is none.

@@ -34,6 +34,8 @@ public:
     static void FreeRetired();
 
 protected:
+    /// Runs the object's last callbacks and retires it.
+    virtual void TearDown() { Retire(); }
     /// Empties every `Ref` to this object and hands its memory to `FreeRetired`.
     void Retire();
 
@@ -43,8 +45,6 @@ private:
     friend void Destroy(const class RefBase&);
     friend void DestroyNow(const class RefBase&);
 
-    /// Runs the object's last callbacks and retires it.
-    virtual void TearDown() { Retire(); }
     void ReleaseSlot();
 
     const TypeInfo* objectType = nullptr;

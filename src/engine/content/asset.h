@@ -30,9 +30,12 @@ public:
 
 private:
     friend class AssetLoader;
+    friend struct AssetStore;
 
     std::string assetName;
     std::string assetPath;
+    /// The assets of one file stay and go together, or reloading it would make some of them twice.
+    List<Ref<Asset>> assetFileMates;
 };
 
 }  // namespace engine

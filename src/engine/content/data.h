@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/function_ref.h"
+
 namespace engine {
 
 /// A piece of a content file that knows where it stands. The accessors throw a `ContentError` for the wrong kind.
@@ -46,6 +48,9 @@ struct Data {
 /// A fault in a content file. Its text begins with the file and, where there is one, the line.
 class ContentError : public std::runtime_error {
 public:
+    /// Runs `action`, giving this place to any failure that knows none.
+    static void At(const Data& where, FunctionRef<void()> action);
+
     ContentError(const Data& where, std::string_view problem);
     /// A line of 0 is left out.
     ContentError(std::string_view file, int line, std::string_view problem);

@@ -54,7 +54,8 @@ public:
 private:
     Node& FindNode(const Data& where, std::string_view path) const;
     Node& FindUnique(const Data& where, std::string_view name) const;
-    Object& FindTarget(const Data& where, std::string_view text, const RefType& type);
+    Object& FindTarget(const Data& where, std::string_view text);
+    void BindConstants(Binding& binding, const TypeInfo& type, std::string_view name, const Data& with);
 
     Node* node = nullptr;
     Node* fileRoot = nullptr;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/content/asset.h"
 #include "engine/content/type_info.h"
 #include "engine/content/value_type.h"
 #include "engine/scene/component.h"
@@ -132,6 +133,7 @@ private:
     friend const TypeInfo& TypeOf<T>();
 
     Type() : info(typeid(T)) {
+        info.isAsset = std::is_base_of_v<Asset, T>;
         if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
             info.create = []() -> Object* { return new T(); };
         }

@@ -98,6 +98,7 @@ public:
     const std::string& Name() const { return name; }
     /// Whether it is `other` or declares it as a base, directly or not.
     bool Is(const TypeInfo& other) const;
+    bool IsAsset() const { return isAsset; }
     bool CanCreate() const { return create != nullptr; }
     /// A new object with its defaults. Nodes, components and assets have their own ways to be made.
     Object& Create() const;
@@ -141,6 +142,7 @@ private:
     void AddExtension(std::string_view extension);
 
     std::string name;
+    bool isAsset = false;
     Object* (*create)() = nullptr;
     std::vector<BaseInfo> bases;
     std::list<FieldInfo> fields;

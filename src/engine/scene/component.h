@@ -86,7 +86,6 @@ public:
     virtual void OnLayerChanged() {}
 
 private:
-    friend class Assembly;
     friend class Node;
     friend class Passes;
     friend class Scheduler;
@@ -99,6 +98,7 @@ private:
     Node* componentNode = nullptr;  // Never freed before this component is.
     bool componentEnabled = true;
     bool componentWoken = false;
+    bool componentWaking = false;
     bool componentLive = false;
     bool componentStarted = false;
     bool componentDying = false;

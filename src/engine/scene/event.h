@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/base/function_ref.h"
 #include "engine/base/value.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ private:
     struct Listener;
 
     void Remove(const Object* owner, Key key);
+    void RemoveIf(FunctionRef<bool(const Listener&)> unwanted);
     bool Has(const Object* owner, Key key) const;
 
     // Replaced, never changed, so that a raise keeps walking the lists it began with.

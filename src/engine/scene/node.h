@@ -35,6 +35,11 @@ public:
     /// Makes an active node at its parent's origin, or at the root of the main scene.
     static Ref<Node> Create(std::string name, const Ref<Node>& parent = {});
 
+    /// Makes a node that is in no scene, and so stays inactive: the root of a template or of a tree being built.
+    static Ref<Node> CreateDetached(std::string name);
+    /// Puts detached roots into a scene and wakes them together.
+    static void Enter(Scene& scene, std::span<const Ref<Node>> roots);
+
     const std::string& Name() const override { return name; }
     void SetName(std::string newName) { name = std::move(newName); }
     /// The names from the root down, joined by slashes.
@@ -191,14 +196,16 @@ public:
 
 private:
     friend class Component;
-    friend class Assembly;
 
     void TearDown() override;
     List<Ref<Node>>* Siblings() const;
     void Attach(const Ref<Node>& newParent, Scene* newScene);
     void UpdateActivity();
-    void SpreadActivity(bool on, List<Ref<Component>>& affected);
+    void SpreadActivity(List<Ref<Component>>& affected);
+    static void Settle(List<Ref<Component>>& affected);
     void NotifyOwn(void (Component::*notice)());
+    void RetireSubtree();
+    void SetWorldScale(Vec3 scale);
     void Moved();
     void Refresh() const;
 

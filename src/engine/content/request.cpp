@@ -1,0 +1,62 @@
+#include "engine/content/request.h"
+
+#include <deque>
+#include <future>
+
+#include "engine/base/static.h"
+
+namespace engine {
+
+struct Request::State {
+    std::future<void> preparation;
+    std::function<RefBase()> finish;
+    RefBase result;
+    bool done = false;
+};
+
+namespace {
+
+Static<std::deque<std::shared_ptr<Request::State>>> waiting;
+
+Routine Await(Request request) {
+    while (!request.IsDone()) co_await NextFrame();
+}
+
+bool IsPrepared(const Request::State& request) {
+    return !request.preparation.valid() || request.preparation.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+Request Request::Make(std::function<void()> prepare, std::function<RefBase()> finish) {
+    Request request;
+    request.state = waiting->emplace_back(std::make_shared<State>());
+    if (prepare) request.state->preparation = std::async(std::launch::async, std::move(prepare));
+    request.state->finish = std::move(finish);
+    return request;
+}
+
+void Request::FinishDue(bool fixedClock) {
+    // Requests made in here wait for the next frame.
+    for (std::size_t count = waiting->size(); count > 0 && (fixedClock || IsPrepared(*waiting->front())); --count) {
+        const std::shared_ptr<State> request = std::move(waiting->front());
+        waiting->pop_front();
+        Guarded(nullptr, [&] {
+            if (request->preparation.valid()) request->preparation.get();
+            request->result = std::exchange(request->finish, {})();
+        });
+        request->done = true;
+    }
+}
+
+void Request::DropAll() {
+    for (const auto& request : std::exchange(*waiting, {})) request->preparation = {};
+}
+
+bool Request::IsDone() const { return !state || state->done; }
+
+Object* Request::ResultObject() const { return state ? state->result.Target() : nullptr; }
+
+Routine Request::operator co_await() const { return Await(*this); }
+
+}  // namespace engine

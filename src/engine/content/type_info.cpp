@@ -1,0 +1,186 @@
+#include "engine/content/type_info.h"
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/content/value_type.h"
+
+namespace engine {
+namespace {
+
+// Classes register while the program's globals are still being made, but are described only on first use.
+std::vector<const TypeInfo& (*)()>& Registered() {
+    static std::vector<const TypeInfo& (*)()> describers;
+    return describers;
+}
+
+void* PartOf(Instance instance, const TypeInfo& owner) {
+    void* part = instance.type->Upcast(instance.address, owner);
+    if (!part) throw std::invalid_argument(fmt::format("a {} is not a {}", instance.type->Name(), owner.Name()));
+    return part;
+}
+
+}  // namespace
+
+void FieldInfo::View(Instance instance, FunctionRef<void(void*)> look) const {
+    void* self = PartOf(instance, *owner);
+    if (locate) return look(locate(*this, self));
+    type->WithDefault([&](void* value) {
+        get(*this, self, value);
+        look(value);
+    });
+}
+
+void FieldInfo::Edit(Instance instance, FunctionRef<void(void*)> change) const {
+    View(instance, [&](void* value) {
+        change(value);
+        if (set) set(*this, PartOf(instance, *owner), value);
+    });
+}
+
+Value FieldInfo::Get(Instance instance) const {
+    Value result;
+    View(instance, [&](void* value) { result = type->ToValue(value); });
+    return result;
+}
+
+void FieldInfo::Set(Instance instance, const Value& source) const {
+    Edit(instance, [&](void* value) { type->FromValue(source, value); });
+}
+
+bool OperationInfo::Accepts(std::span<const Value> arguments) const {
+    return parameters.size() <= arguments.size() &&
+           std::equal(parameters.begin(), parameters.end(), arguments.begin(),
+                      [](const ValueType* parameter, const Value& argument) { return parameter->Accepts(argument); });
+}
+
+void OperationInfo::Call(Object* target, std::span<const Value> arguments) const {
+    if (!Accepts(arguments)) throw std::invalid_argument(fmt::format("wrong arguments for {}.{}", owner->Name(), name));
+    invoke(*this, isStatic ? nullptr : PartOf(*target, *owner), arguments.data());
+}
+
+TypeInfo::TypeInfo(const std::type_info& type) : name(NameOf(type)) {}
+TypeInfo::~TypeInfo() = default;
+
+bool TypeInfo::Register(const TypeInfo& (*describe)()) {
+    Registered().push_back(describe);
+    return true;
+}
+
+const std::vector<const TypeInfo*>& TypeInfo::All() {
+    static const std::vector<const TypeInfo*> all = [] {
+        std::vector<const TypeInfo*> types;
+        for (const auto describe : Registered()) types.push_back(&describe());
+        std::ranges::sort(types, {}, &TypeInfo::name);
+        const auto twin = std::ranges::adjacent_find(types, {}, &TypeInfo::name);
+        if (twin != types.end()) throw std::logic_error(fmt::format("two classes are registered as {}", (*twin)->name));
+        return types;
+    }();
+    return all;
+}
+
+const TypeInfo* TypeInfo::Find(std::string_view typeName) {
+    const auto found = std::ranges::lower_bound(All(), typeName, {}, [](const TypeInfo* type) -> std::string_view { return type->name; });
+    return found != All().end() && (*found)->name == typeName ? *found : nullptr;
+}
+
+std::string TypeInfo::NameOf(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::string_view full = readable ? readable.get() : type.name();
+    return std::string(full.substr(full.rfind(':') + 1));
+}
+
+bool TypeInfo::Is(const TypeInfo& other) const {
+    return this == &other || std::ranges::any_of(bases, [&](const BaseInfo& base) { return base.type->Is(other); });
+}
+
+Object& TypeInfo::Create() const {
+    if (!create) throw std::invalid_argument(fmt::format("a {} cannot be made on its own", name));
+    Object* object = create();
+    object->objectType = this;
+    return *object;
+}
+
+void* TypeInfo::Upcast(void* self, const TypeInfo& wanted) const {
+    if (this == &wanted) return self;
+    for (const BaseInfo& base : bases) {
+        if (void* part = base.type->Upcast(base.upcast(self), wanted)) return part;
+    }
+    return nullptr;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+    if (const auto own = std::ranges::find(fields, fieldName, &FieldInfo::name); own != fields.end()) return &*own;
+    for (const BaseInfo& base : bases) {
+        if (const FieldInfo* inherited = base.type->FindField(fieldName)) return inherited;
+    }
+    return nullptr;
+}
+
+void TypeInfo::ForEachField(FunctionRef<void(const FieldInfo&)> visit) const {
+    for (const BaseInfo& base : bases) base.type->ForEachField(visit);
+    for (const FieldInfo& field : fields) visit(field);
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operationName, FunctionRef<bool(const OperationInfo&)> suits) const {
+    const OperationInfo* best = nullptr;
+    const auto consider = [&](const OperationInfo* candidate) {
+        if (candidate && (!best || candidate->parameters.size() > best->parameters.size())) best = candidate;
+    };
+    for (const OperationInfo& operation : operations) {
+        if (operation.name == operationName && suits(operation)) consider(&operation);
+    }
+    for (const BaseInfo& base : bases) consider(base.type->FindOperation(operationName, suits));
+    return best;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operationName, std::span<const Value> arguments) const {
+    return FindOperation(operationName, [&](const OperationInfo& operation) { return operation.Accepts(arguments); });
+}
+
+void TypeInfo::CopyFields(void* to, void* from, RefVisitor remap) const {
+    ForEachField([&](const FieldInfo& field) {
+        field.View({*this, from}, [&](void* source) {
+            field.Edit({*this, to}, [&](void* copy) { field.type->Copy(copy, source, remap); });
+        });
+    });
+}
+
+void TypeInfo::VisitRefs(void* self, RefVisitor visit) const {
+    ForEachField([&](const FieldInfo& field) {
+        if (field.locate) field.View({*this, self}, [&](void* value) { field.type->VisitRefs(value, visit); });
+    });
+}
+
+bool TypeInfo::Decodes(std::string_view extension) const { return std::ranges::find(extensions, extension) != extensions.end(); }
+
+void TypeInfo::AddBase(const TypeInfo& base, void* (*upcast)(void*)) {
+    if (Is(base)) return;
+    // A base that comes with its own ancestors stands in for them, or their fields would count twice.
+    std::erase_if(bases, [&](const BaseInfo& known) { return base.Is(*known.type); });
+    bases.push_back({&base, upcast});
+    if (base.order != decltype(order){}) order = base.order;
+}
+
+void TypeInfo::AddField(FieldInfo field) {
+    field.owner = this;
+    const FieldInfo* stored = &fields.emplace_back(field);
+    if (field.type->kind == Value::Kind::None) return;
+    AddOperation(field.name, {field.type}, false, ErasedPointer(stored),
+                 [](const OperationInfo& operation, void* self, const Value* arguments) {
+                     operation.function.As<const FieldInfo*>()->Set({*operation.owner, self}, *arguments);
+                 });
+}
+
+void TypeInfo::AddOperation(std::string_view operationName, std::initializer_list<const ValueType*> parameters,
+                            bool isStatic, ErasedPointer function, decltype(OperationInfo::invoke) invoke) {
+    operations.push_back({operationName, parameters, isStatic, this, function, invoke});
+}
+
+void TypeInfo::AddExtension(std::string_view extension) { extensions.push_back(extension); }
+
+}  // namespace engine
