@@ -30,7 +30,9 @@ EngineTest::~EngineTest() {
     std::filesystem::remove_all(folder, ignored);
 }
 
-void EngineTest::SetUp() { Restart(); }
+void EngineTest::SetUp() {
+    Restart();
+}
 
 void EngineTest::TearDown() {
     application.reset();
@@ -75,7 +77,9 @@ void EngineTest::RunFrames(int count, float secondsEach) {
     for (int i = 0; i < count; ++i) application->RunFrame(secondsEach);
 }
 
-void EngineTest::RunSeconds(float seconds, float secondsEach) { RunFrames(RoundToInt(seconds / secondsEach), secondsEach); }
+void EngineTest::RunSeconds(float seconds, float secondsEach) {
+    RunFrames(RoundToInt(seconds / secondsEach), secondsEach);
+}
 
 bool EngineTest::RunUntil(FunctionRef<bool()> condition, float timeoutSeconds) {
     for (int frames = RoundToInt(timeoutSeconds / kFrame); !condition(); --frames) {

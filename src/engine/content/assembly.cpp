@@ -122,7 +122,8 @@ void Assembly::AddNodes(const Data& list, const Ref<Node>& parent, const Ref<Nod
     }
 }
 
-void Assembly::AddNode(const Data& data, const Ref<Node>& parent, const Ref<Node>& fileRoot, const List<Ref<Node>>& inherited) {
+void Assembly::AddNode(const Data& data, const Ref<Node>& parent, const Ref<Node>& fileRoot,
+                       const List<Ref<Node>>& inherited) {
     if (!data.IsMap()) throw ContentError(data, "expected a node");
     const Data* name = data.Find("name");
     const Data* remove = data.Find("remove");
@@ -130,10 +131,12 @@ void Assembly::AddNode(const Data& data, const Ref<Node>& parent, const Ref<Node
     const Ref<Node> existing = name && parent && !name->text.empty() ? parent->Find(name->text) : nullptr;
 
     if (existing && (isPath || inherited.Contains(existing))) {
-        if (existing == parent || !existing->IsInside(*parent)) throw ContentError(*name, "a child's path must lead down");
+        if (existing == parent || !existing->IsInside(*parent))
+            throw ContentError(*name, "a child's path must lead down");
         if (remove && remove->AsBool()) return DestroyNow(existing);
         if (data.Find("from") || data.Find("copies")) {
-            throw ContentError(data, fmt::format("the template already has a '{}': remove it, or pick another name", name->text));
+            throw ContentError(
+                data, fmt::format("the template already has a '{}': remove it, or pick another name", name->text));
         }
         return Apply(data, *existing, fileRoot);
     }
@@ -196,7 +199,8 @@ void Assembly::ApplyComponent(const Data& entry, Node& node, const Ref<Node>& fi
             throw ContentError(entry, fmt::format("unknown component type '{}'", typeName));
         }
         component = &node.Add(*type);
-        if (FindComponent(node, entry.key) != component) throw ContentError(entry, "components of a type count up from 1");
+        if (FindComponent(node, entry.key) != component)
+            throw ContentError(entry, "components of a type count up from 1");
     }
     entry.AsMap();
     settings.push_back({component, &entry, fileRoot});

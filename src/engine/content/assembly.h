@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Builds detached nodes from a scene or template file in two rounds: first the nodes and components, then their
-/// fields, which may refer to any of them. A fault costs only the node, component or field that it is in, and is logged.
+/// fields, which may refer to any of them. A fault costs only the node, component or field that it is in, and is
+/// logged.
 class Assembly {
 public:
     /// Throws only when the file itself cannot be read.
@@ -35,7 +36,8 @@ private:
     };
 
     void AddNodes(const Data& list, const Ref<Node>& parent, const Ref<Node>& fileRoot);
-    void AddNode(const Data& data, const Ref<Node>& parent, const Ref<Node>& fileRoot, const List<Ref<Node>>& inherited);
+    void AddNode(const Data& data, const Ref<Node>& parent, const Ref<Node>& fileRoot,
+                 const List<Ref<Node>>& inherited);
     Node& NewNode(const Ref<Node>& parent);
     void Apply(const Data& data, Node& node, const Ref<Node>& fileRoot);
     void ApplyTemplate(const Data& where, const std::string& file, Node& node);

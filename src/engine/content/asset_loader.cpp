@@ -14,7 +14,9 @@
 namespace engine {
 namespace {
 
-std::string StemOf(std::string_view file) { return std::filesystem::path(file).stem().string(); }
+std::string StemOf(std::string_view file) {
+    return std::filesystem::path(file).stem().string();
+}
 
 Asset* FindLoaded(std::string_view path) {
     const auto& byPath = AssetStore::Get().byPath;
@@ -23,7 +25,8 @@ Asset* FindLoaded(std::string_view path) {
 }
 
 std::string FileFor(std::string_view path) {
-    const std::string candidates[] = {std::string(path), fmt::format("{}.yaml", path), fmt::format("templates/{}.yaml", path)};
+    const std::string candidates[] = {std::string(path), fmt::format("{}.yaml", path),
+                                      fmt::format("templates/{}.yaml", path)};
     for (const std::string& file : candidates) {
         if (FindLoaded(file)) return file;
     }
@@ -36,13 +39,15 @@ std::string FileFor(std::string_view path) {
 const TypeInfo& DeclaredType(const Data& data) {
     const Data& name = data.Require("asset");
     const TypeInfo* type = TypeInfo::Find(name.AsText());
-    if (!type || !type->IsAsset() || !type->CanCreate()) throw ContentError(name, fmt::format("unknown asset type '{}'", name.text));
+    if (!type || !type->IsAsset() || !type->CanCreate())
+        throw ContentError(name, fmt::format("unknown asset type '{}'", name.text));
     return *type;
 }
 
 void Fill(Asset& asset, const Data& data, bool mayContain) {
     Guarded(nullptr, [&] {
-        mayContain ? Reader().ReadFields(data, asset, {"asset", "contains"}) : Reader().ReadFields(data, asset, {"asset"});
+        mayContain ? Reader().ReadFields(data, asset, {"asset", "contains"})
+                   : Reader().ReadFields(data, asset, {"asset"});
         ContentError::At(data, [&] { asset.OnLoaded(); });
     });
     ContentCheck::Note(asset, data);
@@ -82,7 +87,8 @@ Asset& AssetLoader::LoadInline(const Data& data) {
 
 const TypeInfo* AssetLoader::TypeForFile(std::string_view file) {
     const std::string extension = std::filesystem::path(file).extension().string();
-    const auto type = std::ranges::find_if(TypeInfo::All(), [&](const TypeInfo* each) { return each->Decodes(extension); });
+    const auto type =
+        std::ranges::find_if(TypeInfo::All(), [&](const TypeInfo* each) { return each->Decodes(extension); });
     return type == TypeInfo::All().end() ? nullptr : *type;
 }
 
@@ -99,7 +105,9 @@ Asset& AssetLoader::LoadDataAsset(const std::string& file, const Data& document)
     std::vector<std::pair<Asset*, const Data*>> inner;
     if (const Data* contents = document.Find("contains")) {
         for (const Data& entry : contents->AsMap()) {
-            Guarded(nullptr, [&] { inner.emplace_back(&Enlist(DeclaredType(entry), file + '#' + entry.key, entry.key), &entry); });
+            Guarded(nullptr, [&] {
+                inner.emplace_back(&Enlist(DeclaredType(entry), file + '#' + entry.key, entry.key), &entry);
+            });
         }
     }
     for (const auto& [asset, data] : inner) {

@@ -29,14 +29,18 @@ int StructuralReferences(const Node& node) {
 
 }  // namespace
 
-void TemplateAsset::Describe(Type<TemplateAsset>& type) { type.Field("root", &TemplateAsset::root); }
+void TemplateAsset::Describe(Type<TemplateAsset>& type) {
+    type.Field("root", &TemplateAsset::root);
+}
 
 void TemplateAsset::TearDown() {
     DestroyNow(root);
     Retire();
 }
 
-AssetStore& AssetStore::Get() { return *store; }
+AssetStore& AssetStore::Get() {
+    return *store;
+}
 
 // Assets refer to each other in cycles, so a count above zero proves nothing. An asset is in use when it has more
 // references than the store and the other assets' described fields explain, or when one in use leads to it.

@@ -46,10 +46,12 @@ public:
         scalar.text = text;
         Add(std::move(scalar), anchor);
     }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
         open.push_back({Make(Data::Kind::List, mark), anchor});
     }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
         open.push_back({Make(Data::Kind::Map, mark), anchor});
     }
     void OnSequenceEnd() override { Close(); }
@@ -95,7 +97,8 @@ private:
             data.line = items.back().line;
             items.back() = std::move(data);
         } else {
-            if (container.data.Find(data.AsText())) throw ContentError(data, fmt::format("'{}' is given twice", data.text));
+            if (container.data.Find(data.AsText()))
+                throw ContentError(data, fmt::format("'{}' is given twice", data.text));
             items.push_back({.line = data.line, .key = std::move(data.text)});
         }
     }
@@ -109,7 +112,8 @@ private:
 
 [[noreturn]] void ThrowExpected(const Data& data, std::string_view wanted) {
     constexpr std::string_view kKinds[] = {"nothing", "", "a list", "a map"};
-    const std::string found = data.IsScalar() ? fmt::format("'{}'", data.text) : std::string(kKinds[static_cast<int>(data.kind)]);
+    const std::string found =
+        data.IsScalar() ? fmt::format("'{}'", data.text) : std::string(kKinds[static_cast<int>(data.kind)]);
     const std::string subject = data.key.empty() ? "" : fmt::format(" for '{}'", data.key);
     throw ContentError(data, fmt::format("expected {}{}, found {}", wanted, subject, found));
 }
@@ -125,10 +129,12 @@ Number ParseNumber(const Data& data, std::string_view wanted) {
 
 }  // namespace
 
-ContentError::ContentError(const Data& where, std::string_view problem) : ContentError(where.file, where.line, problem) {}
+ContentError::ContentError(const Data& where, std::string_view problem)
+    : ContentError(where.file, where.line, problem) {}
 
 ContentError::ContentError(std::string_view file, int line, std::string_view problem)
-    : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, problem) : fmt::format("{}: {}", file, problem)) {}
+    : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, problem)
+                                  : fmt::format("{}: {}", file, problem)) {}
 
 void ContentError::At(const Data& where, FunctionRef<void()> action) {
     try {
@@ -158,9 +164,13 @@ bool Data::AsBool() const {
     return text == "true";
 }
 
-int Data::AsInt() const { return ParseNumber<int>(*this, "a whole number"); }
+int Data::AsInt() const {
+    return ParseNumber<int>(*this, "a whole number");
+}
 
-float Data::AsFloat() const { return ParseNumber<float>(*this, "a number"); }
+float Data::AsFloat() const {
+    return ParseNumber<float>(*this, "a number");
+}
 
 const std::string& Data::AsText() const {
     if (!IsScalar()) ThrowExpected(*this, "a text");
@@ -190,7 +200,8 @@ const Data& Data::Require(std::string_view entryKey) const {
 
 void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const Data& entry : AsMap()) {
-        if (std::ranges::find(keys, entry.key) == keys.end()) throw ContentError(entry, fmt::format("unknown key '{}'", entry.key));
+        if (std::ranges::find(keys, entry.key) == keys.end())
+            throw ContentError(entry, fmt::format("unknown key '{}'", entry.key));
     }
 }
 

@@ -28,7 +28,9 @@ std::shared_ptr<const Data> Get(std::string_view path) {
     return parsed.emplace(path, std::move(document)).first->second;
 }
 
-bool Exists(std::string_view path) { return FindParsed(path) || Files::Exists(path); }
+bool Exists(std::string_view path) {
+    return FindParsed(path) || Files::Exists(path);
+}
 
 void Forget() {
     const std::lock_guard lock(mutex);

@@ -48,7 +48,8 @@ std::optional<Archive> Untar(std::string_view bytes) {
         if (field(0, 100).empty()) return files;
         const std::string_view sizeText = field(124, 12);
         std::size_t size = 0;
-        const bool sized = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 8).ec == std::errc();
+        const bool sized =
+            std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 8).ec == std::errc();
         if (!sized || field(257, 5) != "ustar" || size > bytes.size() - kBlock) return {};
 
         const bool isRegularFile = field(156, 1).empty() || field(156, 1) == "0";
@@ -64,7 +65,8 @@ const Source* SourceOf(std::string_view path) {
     if (!StaysInside(path)) return nullptr;
     for (const Source& source : sources) {
         std::error_code ignored;
-        if (source.folder.empty() ? source.archive.contains(path) : fs::is_regular_file(source.folder / path, ignored)) return &source;
+        if (source.folder.empty() ? source.archive.contains(path) : fs::is_regular_file(source.folder / path, ignored))
+            return &source;
     }
     return nullptr;
 }
@@ -105,7 +107,8 @@ std::optional<std::string> Read(std::string_view path) {
 
 std::vector<std::string> ListAll(std::string_view folder) {
     if (!StaysInside(folder)) return {};
-    const std::string prefix = folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + '/';
+    const std::string prefix =
+        folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + '/';
     std::set<std::string> paths;
     const std::lock_guard lock(mutex);
     for (const Source& source : sources) {
@@ -128,6 +131,8 @@ std::optional<fs::path> OnDisk(std::string_view path) {
     return source->folder / path;
 }
 
-fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
 }  // namespace engine::Files

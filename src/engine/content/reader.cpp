@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-bool IsNodePath(std::string_view text) { return text.find_first_of("./$") == 0 && !text.starts_with(".#"); }
+bool IsNodePath(std::string_view text) {
+    return text.find_first_of("./$") == 0 && !text.starts_with(".#");
+}
 
 /// Splits at the first `separator`, which belongs to neither half.
 std::pair<std::string_view, std::string_view> Split(std::string_view text, char separator) {
@@ -22,7 +24,8 @@ bool CanForward(const OperationInfo& operation, std::span<const ValueType* const
         return argument && Value::Converts(argument->kind, parameter->kind);
     };
     const auto& parameters = operation.parameters;
-    return parameters.size() <= arguments.size() && std::equal(parameters.begin(), parameters.end(), arguments.begin(), fits);
+    return parameters.size() <= arguments.size() &&
+           std::equal(parameters.begin(), parameters.end(), arguments.begin(), fits);
 }
 
 Object* FindOfType(Object& target, const TypeInfo& type) {
@@ -59,7 +62,8 @@ void Reader::ReadField(const Data& entry, Instance instance) {
         const FieldInfo* field = instance.type->FindField(name);
         if (!field) throw ContentError(entry, fmt::format("{} has no field '{}'", instance.type->Name(), name));
         appending = appends;
-        ContentError::At(entry, [&] { field->Edit(instance, [&](void* value) { field->type->Read(entry, value, *this); }); });
+        ContentError::At(entry,
+                         [&] { field->Edit(instance, [&](void* value) { field->type->Read(entry, value, *this); }); });
         if (TakeAppending()) throw ContentError(entry, fmt::format("'{}' is no list to add to", name));
     });
     appending = false;
@@ -135,8 +139,10 @@ Binding Reader::ReadBinding(const Data& data, std::span<const ValueType* const> 
     if (const Data* with = data.Find("with")) {
         BindConstants(binding, *type, name, *with);
     } else {
-        binding.operation = type->FindOperation(name, [&](const OperationInfo& each) { return CanForward(each, eventArguments); });
-        if (!binding.operation) throw ContentError(call, fmt::format("{} needs arguments: give them as 'with'", call.text));
+        binding.operation =
+            type->FindOperation(name, [&](const OperationInfo& each) { return CanForward(each, eventArguments); });
+        if (!binding.operation)
+            throw ContentError(call, fmt::format("{} needs arguments: give them as 'with'", call.text));
     }
 
     const Data* targetPath = data.Find("target");
@@ -167,7 +173,8 @@ void Reader::BindConstants(Binding& binding, const TypeInfo& type, std::string_v
         }
     };
     binding.operation = type.FindOperation(name, read);
-    if (!binding.operation) throw problem.value_or(ContentError(with, fmt::format("wrong number of arguments for '{}'", name)));
+    if (!binding.operation)
+        throw problem.value_or(ContentError(with, fmt::format("wrong number of arguments for '{}'", name)));
     read(*binding.operation);
 }
 

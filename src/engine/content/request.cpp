@@ -23,7 +23,8 @@ Routine Await(Request request) {
 }
 
 bool IsPrepared(const Request::State& request) {
-    return !request.preparation.valid() || request.preparation.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !request.preparation.valid() ||
+           request.preparation.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
@@ -53,10 +54,16 @@ void Request::DropAll() {
     for (const auto& request : std::exchange(*waiting, {})) request->preparation = {};
 }
 
-bool Request::IsDone() const { return !state || state->done; }
+bool Request::IsDone() const {
+    return !state || state->done;
+}
 
-Object* Request::ResultObject() const { return state ? state->result.Target() : nullptr; }
+Object* Request::ResultObject() const {
+    return state ? state->result.Target() : nullptr;
+}
 
-Routine Request::operator co_await() const { return Await(*this); }
+Routine Request::operator co_await() const {
+    return Await(*this);
+}
 
 }  // namespace engine

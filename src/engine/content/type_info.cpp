@@ -84,12 +84,14 @@ const std::vector<const TypeInfo*>& TypeInfo::All() {
 }
 
 const TypeInfo* TypeInfo::Find(std::string_view typeName) {
-    const auto found = std::ranges::lower_bound(All(), typeName, {}, [](const TypeInfo* type) -> std::string_view { return type->name; });
+    const auto found = std::ranges::lower_bound(All(), typeName, {},
+                                                [](const TypeInfo* type) -> std::string_view { return type->name; });
     return found != All().end() && (*found)->name == typeName ? *found : nullptr;
 }
 
 std::string TypeInfo::NameOf(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                          std::free);
     const std::string_view full = readable ? readable.get() : type.name();
     return std::string(full.substr(full.rfind(':') + 1));
 }
@@ -126,7 +128,8 @@ void TypeInfo::ForEachField(FunctionRef<void(const FieldInfo&)> visit) const {
     for (const FieldInfo& field : fields) visit(field);
 }
 
-const OperationInfo* TypeInfo::FindOperation(std::string_view operationName, FunctionRef<bool(const OperationInfo&)> suits) const {
+const OperationInfo* TypeInfo::FindOperation(std::string_view operationName,
+                                             FunctionRef<bool(const OperationInfo&)> suits) const {
     const OperationInfo* best = nullptr;
     const auto consider = [&](const OperationInfo* candidate) {
         if (candidate && (!best || candidate->parameters.size() > best->parameters.size())) best = candidate;
@@ -156,7 +159,9 @@ void TypeInfo::VisitRefs(void* self, RefVisitor visit) const {
     });
 }
 
-bool TypeInfo::Decodes(std::string_view extension) const { return std::ranges::find(extensions, extension) != extensions.end(); }
+bool TypeInfo::Decodes(std::string_view extension) const {
+    return std::ranges::find(extensions, extension) != extensions.end();
+}
 
 void TypeInfo::AddBase(const TypeInfo& base, void* (*upcast)(void*)) {
     if (Is(base)) return;
@@ -181,6 +186,8 @@ void TypeInfo::AddOperation(std::string_view operationName, std::initializer_lis
     operations.push_back({operationName, parameters, isStatic, this, function, invoke});
 }
 
-void TypeInfo::AddExtension(std::string_view extension) { extensions.push_back(extension); }
+void TypeInfo::AddExtension(std::string_view extension) {
+    extensions.push_back(extension);
+}
 
 }  // namespace engine

@@ -21,15 +21,31 @@ Vec4 ReadNumbers(const Data& data, int least, int most, Vec4 numbers = Vec4(0)) 
     return numbers;
 }
 
-Color ColorOf(Vec4 numbers) { return {numbers.x, numbers.y, numbers.z, numbers.w}; }
+Color ColorOf(Vec4 numbers) {
+    return {numbers.x, numbers.y, numbers.z, numbers.w};
+}
 
-void Parse(const Data& data, bool& value) { value = data.AsBool(); }
-void Parse(const Data& data, int& value) { value = data.AsInt(); }
-void Parse(const Data& data, float& value) { value = data.AsFloat(); }
-void Parse(const Data& data, std::string& value) { value = data.IsNull() ? "" : data.AsText(); }
-void Parse(const Data& data, Vec2& value) { value = Vec2(ReadNumbers(data, 2, 2)); }
-void Parse(const Data& data, Vec3& value) { value = Vec3(ReadNumbers(data, 2, 3, Vec4(value, 0))); }
-void Parse(const Data& data, Vec4& value) { value = ReadNumbers(data, 4, 4); }
+void Parse(const Data& data, bool& value) {
+    value = data.AsBool();
+}
+void Parse(const Data& data, int& value) {
+    value = data.AsInt();
+}
+void Parse(const Data& data, float& value) {
+    value = data.AsFloat();
+}
+void Parse(const Data& data, std::string& value) {
+    value = data.IsNull() ? "" : data.AsText();
+}
+void Parse(const Data& data, Vec2& value) {
+    value = Vec2(ReadNumbers(data, 2, 2));
+}
+void Parse(const Data& data, Vec3& value) {
+    value = Vec3(ReadNumbers(data, 2, 3, Vec4(value, 0)));
+}
+void Parse(const Data& data, Vec4& value) {
+    value = ReadNumbers(data, 4, 4);
+}
 
 void Parse(const Data& data, Rect& value) {
     const Vec4 numbers = ReadNumbers(data, 4, 4);
@@ -37,7 +53,8 @@ void Parse(const Data& data, Rect& value) {
 }
 
 void Parse(const Data& data, Color& value) {
-    const std::optional<Color> color = data.IsList() ? ColorOf(ReadNumbers(data, 3, 4, Vec4(1))) : ParseColor(data.text);
+    const std::optional<Color> color =
+        data.IsList() ? ColorOf(ReadNumbers(data, 3, 4, Vec4(1))) : ParseColor(data.text);
     if (!color) throw ContentError(data, "expected a colour: \"#rrggbb\" in quotes, or [r, g, b, a]");
     value = *color;
 }
@@ -99,12 +116,16 @@ public:
 
 private:
     static EventBase& Of(void* value) { return *static_cast<EventBase*>(value); }
-    static std::vector<Binding> BindingsOf(void* value) { return {Of(value).Bindings().begin(), Of(value).Bindings().end()}; }
+    static std::vector<Binding> BindingsOf(void* value) {
+        return {Of(value).Bindings().begin(), Of(value).Bindings().end()};
+    }
 
     std::vector<const ValueType*> arguments;
 };
 
-RefBase& RefAt(void* value) { return *static_cast<RefBase*>(value); }
+RefBase& RefAt(void* value) {
+    return *static_cast<RefBase*>(value);
+}
 
 /// Picks the names out of the compiler's "... kValues = {(ns::E)-1, ns::E::A, ns::E::B, (ns::E)2, ...}]".
 std::vector<std::pair<std::string_view, int>> EnumNames(std::string_view spelled) {
@@ -123,18 +144,26 @@ std::vector<std::pair<std::string_view, int>> EnumNames(std::string_view spelled
 
 }  // namespace
 
-void RefType::Read(const Data& data, void* value, Reader& reader) const { RefAt(value) = reader.ReadRef(data, *this); }
+void RefType::Read(const Data& data, void* value, Reader& reader) const {
+    RefAt(value) = reader.ReadRef(data, *this);
+}
 
-void RefType::Copy(void* to, void* from, RefVisitor remap) const { remap(RefAt(to) = RefAt(from)); }
+void RefType::Copy(void* to, void* from, RefVisitor remap) const {
+    remap(RefAt(to) = RefAt(from));
+}
 
-void RefType::VisitRefs(void* value, RefVisitor visit) const { visit(RefAt(value)); }
+void RefType::VisitRefs(void* value, RefVisitor visit) const {
+    visit(RefAt(value));
+}
 
 void RefType::WithDefault(FunctionRef<void(void*)> use) const {
     RefBase reference;
     use(&reference);
 }
 
-Value RefType::ToValue(const void* value) const { return Value::From(*static_cast<const RefBase*>(value)); }
+Value RefType::ToValue(const void* value) const {
+    return Value::From(*static_cast<const RefBase*>(value));
+}
 
 void RefType::FromValue(const Value& source, void* value) const {
     Object* object = source.object.Target();
@@ -176,9 +205,13 @@ const ValueType& MakeEventType(std::initializer_list<const ValueType*> arguments
     return types.emplace_back(arguments);
 }
 
-void ReadRecord(const Data& data, Instance instance, Reader& reader) { reader.ReadFields(data, instance); }
+void ReadRecord(const Data& data, Instance instance, Reader& reader) {
+    reader.ReadFields(data, instance);
+}
 
-bool TakeAppending(Reader& reader) { return reader.TakeAppending(); }
+bool TakeAppending(Reader& reader) {
+    return reader.TakeAppending();
+}
 
 int ReadEnum(const Data& data, std::string_view spelledValues) {
     if (data.IsList()) {

@@ -28,16 +28,36 @@ Static<State> state;
 
 }  // namespace
 
-float Now() { return static_cast<float>(state->inPhysicsStep ? state->physicsNow : state->now); }
-float Delta() { return state->inPhysicsStep ? kPhysicsStep : state->delta; }
-float RealNow() { return static_cast<float>(state->realNow); }
-float RealDelta() { return state->realDelta; }
-float PhysicsNow() { return static_cast<float>(state->physicsNow); }
-float PhysicsFraction() { return std::clamp(static_cast<float>(state->now - state->physicsNow) / kPhysicsStep, 0.f, 1.f); }
-bool InPhysicsStep() { return state->inPhysicsStep; }
-int Frame() { return state->frame; }
-float Scale() { return state->scale; }
-void SetScale(float scale) { state->scale = std::max(0.f, scale); }
+float Now() {
+    return static_cast<float>(state->inPhysicsStep ? state->physicsNow : state->now);
+}
+float Delta() {
+    return state->inPhysicsStep ? kPhysicsStep : state->delta;
+}
+float RealNow() {
+    return static_cast<float>(state->realNow);
+}
+float RealDelta() {
+    return state->realDelta;
+}
+float PhysicsNow() {
+    return static_cast<float>(state->physicsNow);
+}
+float PhysicsFraction() {
+    return std::clamp(static_cast<float>(state->now - state->physicsNow) / kPhysicsStep, 0.f, 1.f);
+}
+bool InPhysicsStep() {
+    return state->inPhysicsStep;
+}
+int Frame() {
+    return state->frame;
+}
+float Scale() {
+    return state->scale;
+}
+void SetScale(float scale) {
+    state->scale = std::max(0.f, scale);
+}
 
 Date Today() {
     if (state->today) return *state->today;
@@ -47,7 +67,9 @@ Date Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-void SetToday(std::optional<Date> date) { state->today = date; }
+void SetToday(std::optional<Date> date) {
+    state->today = date;
+}
 
 void BeginFrame(float realSeconds) {
     ++state->frame;

@@ -13,7 +13,8 @@ namespace {
 
 const OperationInfo& RequireOperation(const Component& component, std::string_view name) {
     const OperationInfo* operation = component.GetType().FindOperation(name);
-    if (!operation) throw std::invalid_argument(fmt::format("{} describes no operation '{}'", component.GetType().Name(), name));
+    if (!operation)
+        throw std::invalid_argument(fmt::format("{} describes no operation '{}'", component.GetType().Name(), name));
     return *operation;
 }
 
@@ -61,22 +62,36 @@ void Component::TearDown() {
     Retire();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Scheduler::Start(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Scheduler::Start(*this, std::move(routine));
+}
 
-void Component::StartRoutine(std::string_view operation) { RequireOperation(*this, operation).Call(this, {}); }
+void Component::StartRoutine(std::string_view operation) {
+    RequireOperation(*this, operation).Call(this, {});
+}
 
-void Component::StopRoutine(RoutineHandle& handle) { std::exchange(handle, {}).Stop(); }
+void Component::StopRoutine(RoutineHandle& handle) {
+    std::exchange(handle, {}).Stop();
+}
 
-void Component::StopRoutine(std::string_view operation) { Scheduler::StopOwnedBy(*this, operation); }
+void Component::StopRoutine(std::string_view operation) {
+    Scheduler::StopOwnedBy(*this, operation);
+}
 
-void Component::StopRoutines() { Scheduler::StopOwnedBy(*this); }
+void Component::StopRoutines() {
+    Scheduler::StopOwnedBy(*this);
+}
 
 void Component::Schedule(std::string_view operation, float seconds, float repeatEvery) {
     Scheduler::Schedule(*this, RequireOperation(*this, operation), seconds, repeatEvery);
 }
 
-bool Component::IsScheduled(std::string_view operation) const { return Scheduler::IsScheduled(*this, operation); }
+bool Component::IsScheduled(std::string_view operation) const {
+    return Scheduler::IsScheduled(*this, operation);
+}
 
-void Component::CancelScheduled(std::string_view operation) { Scheduler::Cancel(*this, operation); }
+void Component::CancelScheduled(std::string_view operation) {
+    Scheduler::Cancel(*this, operation);
+}
 
 }  // namespace engine

@@ -49,7 +49,8 @@ bool EventBase::IsListening(const Object* owner) const {
 }
 
 bool EventBase::Has(const Object* owner, Key key) const {
-    return listeners && std::ranges::any_of(*listeners, [&](const Listener& each) { return each.BelongsTo(owner) && each.key == key; });
+    return listeners && std::ranges::any_of(
+                            *listeners, [&](const Listener& each) { return each.BelongsTo(owner) && each.key == key; });
 }
 
 bool EventBase::IsEmpty() const {

@@ -20,7 +20,8 @@ RUVEK_REGISTER(Node);
 void Node::Describe(Type<Node>& type) {
     type.Property("active", &Node::IsSwitchedOn, &Node::SetActive)
         .Property("position", &Node::LocalPosition, Overload<Vec3>(&Node::SetLocalPosition))
-        .Property("rotation", [](Node& node) { return node.localAngles.z; }, &Node::SetLocalAngle)
+        .Property(
+            "rotation", [](Node& node) { return node.localAngles.z; }, &Node::SetLocalAngle)
         .Property("angles", &Node::LocalAngles, &Node::SetLocalAngles)
         .Property("scale", &Node::LocalScale, &Node::SetLocalScale)
         .Property("layer", &Node::Layer, &Node::SetLayer)
@@ -51,7 +52,9 @@ void Node::Enter(Scene& scene, std::span<const Ref<Node>> roots) {
     Settle(affected);
 }
 
-std::string Node::Label() const { return parent ? fmt::format("{}/{}", parent->Label(), name) : name; }
+std::string Node::Label() const {
+    return parent ? fmt::format("{}/{}", parent->Label(), name) : name;
+}
 
 void Node::SetLayer(int newLayer) {
     if (newLayer < 0 || newLayer >= kLayerCount) throw std::out_of_range(fmt::format("there is no layer {}", newLayer));
@@ -128,7 +131,8 @@ void Node::Attach(const Ref<Node>& newParent, Scene* newScene) {
 
 void Node::SetParent(const Ref<Node>& newParent, Keep keep) {
     if (newParent == parent || dying) return;
-    if (newParent && newParent->IsInside(*this)) throw std::invalid_argument(fmt::format("'{}' cannot become its own descendant", name));
+    if (newParent && newParent->IsInside(*this))
+        throw std::invalid_argument(fmt::format("'{}' cannot become its own descendant", name));
 
     const Vec3 position = Position();
     const Quat rotation = Rotation();
@@ -159,9 +163,13 @@ void Node::SetIndexInParent(int index) {
     if (parent) parent->NotifyOwn(&Component::OnChildrenChanged);
 }
 
-Node& Node::Root() { return parent ? parent->Root() : *this; }
+Node& Node::Root() {
+    return parent ? parent->Root() : *this;
+}
 
-bool Node::IsInside(const Node& ancestor) const { return this == &ancestor || (parent && parent->IsInside(ancestor)); }
+bool Node::IsInside(const Node& ancestor) const {
+    return this == &ancestor || (parent && parent->IsInside(ancestor));
+}
 
 Ref<Node> Node::Find(std::string_view path) {
     if (path.empty()) return this;

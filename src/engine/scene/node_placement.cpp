@@ -4,7 +4,9 @@
 namespace engine {
 namespace {
 
-float DivideOrZero(float value, float divisor) { return divisor == 0 ? 0 : value / divisor; }
+float DivideOrZero(float value, float divisor) {
+    return divisor == 0 ? 0 : value / divisor;
+}
 
 Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
     return {DivideOrZero(value.x, divisor.x), DivideOrZero(value.y, divisor.y), DivideOrZero(value.z, divisor.z)};
@@ -35,7 +37,9 @@ void Node::Refresh() const {
     stale = false;
 }
 
-void Node::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->PointToLocal(position) : position); }
+void Node::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->PointToLocal(position) : position);
+}
 
 void Node::SetLocalPosition(Vec3 position) {
     if (std::exchange(localPosition, position) != position) Moved();
@@ -46,7 +50,9 @@ Quat Node::Rotation() const {
     return worldRotation;
 }
 
-void Node::SetRotation(Quat rotation) { SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation); }
+void Node::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
 
 void Node::SetLocalRotation(Quat rotation) {
     if (rotation == localRotation) return;
@@ -61,18 +67,30 @@ void Node::SetLocalAngles(Vec3 angles) {
     Moved();
 }
 
-float Node::Angle() const { return !parent || parent->Rotation().w == 1 ? LocalAngle() : ToEuler(Rotation()).z; }
+float Node::Angle() const {
+    return !parent || parent->Rotation().w == 1 ? LocalAngle() : ToEuler(Rotation()).z;
+}
 
 void Node::SetAngle(float degrees) {
     if (!parent || parent->Rotation().w == 1) return SetLocalAngles({0, 0, degrees});
     SetRotation(AboutZ(degrees));
 }
 
-float Node::LocalAngle() const { return WrapDegrees(localAngles.z); }
-void Node::SetLocalAngle(float degrees) { SetLocalAngles({localAngles.x, localAngles.y, degrees}); }
-Vec3 Node::Right() const { return DirectionToWorld({1, 0, 0}); }
-Vec3 Node::Up() const { return DirectionToWorld({0, 1, 0}); }
-Vec3 Node::Forward() const { return DirectionToWorld({0, 0, 1}); }
+float Node::LocalAngle() const {
+    return WrapDegrees(localAngles.z);
+}
+void Node::SetLocalAngle(float degrees) {
+    SetLocalAngles({localAngles.x, localAngles.y, degrees});
+}
+Vec3 Node::Right() const {
+    return DirectionToWorld({1, 0, 0});
+}
+Vec3 Node::Up() const {
+    return DirectionToWorld({0, 1, 0});
+}
+Vec3 Node::Forward() const {
+    return DirectionToWorld({0, 0, 1});
+}
 
 void Node::SetLocalScale(Vec3 scale) {
     if (std::exchange(localScale, scale) != scale) Moved();
@@ -90,14 +108,20 @@ void Node::SetWorldScale(Vec3 scale) {
     SetLocalScale(DivideOrZero(scale, WorldScale()));
 }
 
-Vec3 Node::PointToWorld(Vec3 point) const { return MapPoint(WorldMatrix(), point); }
+Vec3 Node::PointToWorld(Vec3 point) const {
+    return MapPoint(WorldMatrix(), point);
+}
 
 Vec3 Node::PointToLocal(Vec3 point) const {
     const Vec3 inParent = parent ? parent->PointToLocal(point) : point;
     return DivideOrZero(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
 }
 
-Vec3 Node::DirectionToWorld(Vec3 direction) const { return Rotation() * direction; }
-Vec3 Node::DirectionToLocal(Vec3 direction) const { return glm::conjugate(Rotation()) * direction; }
+Vec3 Node::DirectionToWorld(Vec3 direction) const {
+    return Rotation() * direction;
+}
+Vec3 Node::DirectionToLocal(Vec3 direction) const {
+    return glm::conjugate(Rotation()) * direction;
+}
 
 }  // namespace engine

@@ -20,10 +20,15 @@ struct Pass {
 Static<std::array<Pass, kHookCount>> passes;
 
 constexpr int kNotInPass = -1;
-constexpr Hook kPassHooks[] = {Hook::Start, Hook::PhysicsStep, Hook::Frame, Hook::LateFrame, Hook::Gui, Hook::Pause, Hook::Quit};
+constexpr Hook kPassHooks[] = {Hook::Start, Hook::PhysicsStep, Hook::Frame, Hook::LateFrame,
+                               Hook::Gui,   Hook::Pause,       Hook::Quit};
 
-int IndexOf(Hook hook) { return static_cast<int>(hook); }
-Pass& PassOf(Hook hook) { return (*passes)[IndexOf(hook)]; }
+int IndexOf(Hook hook) {
+    return static_cast<int>(hook);
+}
+Pass& PassOf(Hook hook) {
+    return (*passes)[IndexOf(hook)];
+}
 
 void Blank(Hook hook, int& index) {
     if (index == kNotInPass) return;
@@ -34,7 +39,8 @@ void Blank(Hook hook, int& index) {
 }  // namespace
 
 bool Passes::Precedes(Hook hook, const Component& a, const Component& b) {
-    return std::pair(a.GetType().OrderOf(hook), a.componentSerial) < std::pair(b.GetType().OrderOf(hook), b.componentSerial);
+    return std::pair(a.GetType().OrderOf(hook), a.componentSerial) <
+           std::pair(b.GetType().OrderOf(hook), b.componentSerial);
 }
 
 void Passes::Join(Component& component) {

@@ -20,7 +20,9 @@ struct State {
 };
 Static<State> state;
 
-std::string FileOf(std::string_view name) { return fmt::format("scenes/{}.yaml", name); }
+std::string FileOf(std::string_view name) {
+    return fmt::format("scenes/{}.yaml", name);
+}
 
 bool ExistsOrComplain(std::string_view name) {
     if (!Exists(name)) Log::Error("there is no scene '{}'", name);
@@ -85,11 +87,17 @@ Request UnloadAsync(std::string_view name) {
     });
 }
 
-bool Exists(std::string_view name) { return Files::Exists(FileOf(name)); }
+bool Exists(std::string_view name) {
+    return Files::Exists(FileOf(name));
+}
 
-bool IsLoaded(std::string_view name) { return std::ranges::find(state->loaded, name, &Scene::name) != state->loaded.end(); }
+bool IsLoaded(std::string_view name) {
+    return std::ranges::find(state->loaded, name, &Scene::name) != state->loaded.end();
+}
 
-bool IsLoading(std::string_view name) { return state->loading.Contains(std::string(name)); }
+bool IsLoading(std::string_view name) {
+    return state->loading.Contains(std::string(name));
+}
 
 void Walk(Search search, FunctionRef<bool(Node&)> visit) {
     const auto walkScene = [&](const Scene& scene) {
@@ -110,9 +118,13 @@ Ref<Node> FindByTag(std::string_view tag) {
     return FindNode([&](const Node& node) { return node.tag == tag; });
 }
 
-Scene& Main() { return state->loaded.empty() ? state->lasting : state->loaded.front(); }
+Scene& Main() {
+    return state->loaded.empty() ? state->lasting : state->loaded.front();
+}
 
-Scene& Lasting() { return state->lasting; }
+Scene& Lasting() {
+    return state->lasting;
+}
 
 void DestroyAll() {
     UnloadAll();

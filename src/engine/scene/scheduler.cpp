@@ -75,9 +75,15 @@ void StopRun(std::uint32_t index) {
 
 }  // namespace
 
-bool RoutineHandle::IsRunning() const { return Scheduler::IsRunning(*this); }
-void RoutineHandle::Stop() const { Scheduler::Stop(*this); }
-void Wait::await_suspend(std::coroutine_handle<> waiting) const { Scheduler::Suspend(waiting, *this); }
+bool RoutineHandle::IsRunning() const {
+    return Scheduler::IsRunning(*this);
+}
+void RoutineHandle::Stop() const {
+    Scheduler::Stop(*this);
+}
+void Wait::await_suspend(std::coroutine_handle<> waiting) const {
+    Scheduler::Suspend(waiting, *this);
+}
 
 void detail::StartNamedRoutine(Component& owner, std::string_view name, Routine routine) {
     Scheduler::Start(owner, std::move(routine), name);
@@ -157,9 +163,15 @@ void Scheduler::ResumeDue(std::vector<RoutineHandle>& queue) {
     std::erase_if(queue, [](RoutineHandle handle) { return !IsRunning(handle); });
 }
 
-void Scheduler::ResumeAfterPhysicsStep() { ResumeDue(state->afterPhysicsStep); }
-void Scheduler::ResumeInFrame() { ResumeDue(state->inFrame); }
-void Scheduler::ResumeAtFrameEnd() { ResumeDue(state->atFrameEnd); }
+void Scheduler::ResumeAfterPhysicsStep() {
+    ResumeDue(state->afterPhysicsStep);
+}
+void Scheduler::ResumeInFrame() {
+    ResumeDue(state->inFrame);
+}
+void Scheduler::ResumeAtFrameEnd() {
+    ResumeDue(state->atFrameEnd);
+}
 
 void Scheduler::Schedule(Component& owner, const OperationInfo& operation, float seconds, float repeatEvery) {
     state->calls.push_back({owner, &operation, Clock::Now() + seconds, repeatEvery});
