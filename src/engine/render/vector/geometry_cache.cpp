@@ -1,6 +1,6 @@
 #include "engine/render/vector/geometry_cache.h"
 
-#include "engine/render/vector/shape_mesher.h"
+#include "engine/render/vector/artwork_mesher.h"
 
 namespace engine {
 namespace {

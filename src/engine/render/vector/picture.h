@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/content/asset.h"
+#include "engine/render/vector/artwork.h"
 #include "engine/render/vector/geometry_cache.h"
-#include "engine/render/vector/shape.h"
 
 namespace engine {
 

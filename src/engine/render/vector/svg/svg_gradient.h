@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/vector/shape.h"
+#include "engine/render/vector/artwork.h"
 
 namespace engine {
 

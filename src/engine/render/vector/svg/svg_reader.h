@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/render/vector/shape.h"
+#include "engine/render/vector/artwork.h"
 
 namespace engine {
 

@@ -22,13 +22,13 @@ constexpr int kSkylineSmoothing = 7;
 constexpr float kQuarterHandle = 0.55f;
 
 // Every path here runs counter-clockwise, so that with the outline added, what is covered twice lies in the ground.
-Shape InsideGround(Path path, Color color, const TerrainOutline& outline) {
+PaintedShape InsideGround(Path path, Color color, const TerrainOutline& outline) {
     path.Add(outline.Loop());
     return {std::move(path), Paint::Solid(color), FillRule::TwiceOrMore};
 }
 
-Shape Fill(const TerrainOutline& outline, const Rect& bounds, const TerrainStyle& style) {
-    Shape fill;
+PaintedShape Fill(const TerrainOutline& outline, const Rect& bounds, const TerrainStyle& style) {
+    PaintedShape fill;
     fill.path.Add(outline.Loop());
     fill.paint.colors = {{0, style.bottom}, {1, style.top}};
     fill.paint.placement = {{0, bounds.height}, {-1, 0}, bounds.Min()};

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/painter.h"
+#include "engine/render/vector/artwork.h"
 #include "engine/render/vector/geometry_cache.h"
-#include "engine/render/vector/shape.h"
 #include "engine/render/vector/terrain/terrain_props.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/vector/shape_mesher.h"
+#include "engine/render/vector/artwork_mesher.h"
 
 #include <bit>
 #include <map>
@@ -103,7 +103,7 @@ private:
 };
 
 /// The shape's contours in the artwork's space, its stroke made `widening` times as wide.
-List<Contour> ContoursOf(const Shape& shape, float pixel, float widening) {
+List<Contour> ContoursOf(const PaintedShape& shape, float pixel, float widening) {
     const float tolerance = kCurveTolerance * pixel / LargestScale(shape.placement);
     List<Contour> contours;
     for (Polyline& line : shape.path.Flatten(tolerance)) {
@@ -122,12 +122,12 @@ List<Contour> ContoursOf(const Shape& shape, float pixel, float widening) {
 }
 
 /// A stroke thinner than the soft edge is drawn that wide, and fainter to make up for it.
-float WideningOf(const Shape& shape, float pixel) {
+float WideningOf(const PaintedShape& shape, float pixel) {
     if (!shape.stroke) return 1;
     return std::max(1.f, kFeatherWidth * pixel / (shape.stroke->width * LargestScale(shape.placement)));
 }
 
-void AddShape(const Shape& shape, float pixel, const Rect& frame, const Rect& window, Geometry& geometry) {
+void AddShape(const PaintedShape& shape, float pixel, const Rect& frame, const Rect& window, Geometry& geometry) {
     const float widening = WideningOf(shape, pixel);
     // What overshoots the frame stays solid right up to it, so that pictures can be laid side by side.
     const Rect reach = frame.Grown(kFeatherWidth * pixel / 2).Intersection(window.Grown(kWindowMargin * pixel));
@@ -145,7 +145,7 @@ void AddShape(const Shape& shape, float pixel, const Rect& frame, const Rect& wi
 
 Geometry Tessellate(const Artwork& artwork, float pixel, const Rect& window) {
     Geometry geometry;
-    for (const Shape& shape : artwork.shapes) {
+    for (const PaintedShape& shape : artwork.shapes) {
         if (shape.placement.Determinant() != 0) AddShape(shape, pixel, artwork.frame, window, geometry);
     }
     for (int i = 0; i < geometry.vertices.Count(); ++i) {

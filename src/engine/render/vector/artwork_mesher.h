@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/geometry.h"
-#include "engine/render/vector/shape.h"
+#include "engine/render/vector/artwork.h"
 
 namespace engine {
 

@@ -26,7 +26,7 @@ struct Paint {
 };
 
 /// One painted area of an artwork: the inside of a path, or a stroke along it.
-struct Shape {
+struct PaintedShape {
     Path path;
     Paint paint;
     FillRule fillRule = FillRule::NonZero;
@@ -36,7 +36,7 @@ struct Shape {
 
 /// Shapes from back to front.
 struct Artwork {
-    List<Shape> shapes;
+    List<PaintedShape> shapes;
     Rect frame;  ///< What lies outside is cut off.
 };
 
