@@ -85,17 +85,17 @@ TEST_F(DrawingTest, DrawsASceneFromContent) {
   scale: [-1, 1, 1]
   components:
     MeshDrawer:
-      mesh: {quad: [8, 4], colors: ["#ff0000", "#ff0000", "#00ff00", "#00ff00"]}
+      mesh: {asset: Mesh, quad: [8, 4], colors: ["#ff0000", "#ff0000", "#00ff00", "#00ff00"]}
 - name: Glass
   position: [5, 2]
   components:
     MeshDrawer:
-      mesh: {quad: [2, 2]}
-      material: {shader: Ruvek/Color, values: {_Color: "#ffffff80"}}
+      mesh: {asset: Mesh, quad: [2, 2]}
+      material: {asset: Material, shader: Ruvek/Color, values: {_Color: "#ffffff80"}}
 - name: Masked out
   layer: 30
   components:
-    MeshDrawer: {mesh: {quad: [40, 40]}, sortingOrder: 1}
+    MeshDrawer: {mesh: {asset: Mesh, quad: [40, 40]}, sortingOrder: 1}
 )");
     const Image shot = Shot();
     EXPECT_THAT(shot.At(10, 50), Shows("#00ff00"));
