@@ -4,9 +4,11 @@
 
 #include <stdexcept>
 
+#include "engine/animation/tween.h"
 #include "engine/content/assets.h"
 #include "engine/content/files.h"
 #include "engine/math/random.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/drawing.h"
 #include "engine/render/gui.h"
 #include "engine/scene/component.h"
@@ -31,6 +33,7 @@ Application::Application(Options newOptions) : options(std::move(newOptions)) {
     for (const auto& bundle : options.bundles) MountOrThrow(bundle);
     Window::Open(options.window);
     current = this;
+    if (!options.dataDir.empty()) Preferences::Open(options.dataDir);
     Random::Seed(options.seed);
     Clock::SetToday(options.date);
 }
@@ -38,6 +41,7 @@ Application::Application(Options newOptions) : options(std::move(newOptions)) {
 Application::~Application() {
     Passes::Run(Hook::Quit, &Component::OnQuit);
     Scenes::DestroyAll();
+    Preferences::Flush();
     Request::DropAll();
     Assets::DestroyAll();
     Object::FreeRetired();
@@ -53,6 +57,7 @@ Application& Application::Current() {
 void Application::SetPaused(bool nowPaused) {
     if (std::exchange(paused, nowPaused) == nowPaused) return;
     Passes::Run(Hook::Pause, [&](Component& component) { component.OnPause(nowPaused); });
+    if (nowPaused) Preferences::Flush();
 }
 
 void Application::RunFrame(float seconds) {
@@ -78,6 +83,7 @@ void Application::Update() {
     Passes::Run(Hook::Frame, &Component::OnFrame);
     Scheduler::ResumeInFrame();
     Scheduler::RunScheduledCalls();
+    Tween::AdvanceAll(Clock::Delta());
 
     Passes::Run(Hook::LateFrame, &Component::OnLateFrame);
     RunDeferredDestruction();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/reader.h"
 #include "engine/math/scalar.h"
 
 namespace engine {
@@ -15,6 +16,61 @@ float Hermite(const Curve::Key& from, const Curve::Key& to, float time) {
     const float leaving = from.slopeOut * span - rise;
     const float arriving = to.slopeIn * span - rise;
     return from.value + t * (rise + (1 - t) * (leaving * (1 - t) - arriving * t));
+}
+
+enum class Shape { Smooth, Linear, Steps };
+
+/// The slope from key `index` to the next; 0 off the ends and across a jump.
+float Secant(const List<Curve::Key>& keys, int index) {
+    if (!keys.HasIndex(index) || !keys.HasIndex(index + 1)) return 0;
+    const float span = keys[index + 1].time - keys[index].time;
+    return span > 0 ? (keys[index + 1].value - keys[index].value) / span : 0;
+}
+
+void ChooseSlopes(Curve::Key& key, Shape shape, float before, float after) {
+    switch (shape) {
+        case Shape::Smooth:
+            // The harmonic mean never carries the curve beyond its keys.
+            key.slopeIn = key.slopeOut = before * after > 0 ? 2 * before * after / (before + after) : 0;
+            break;
+        case Shape::Linear:
+            key.slopeIn = before;
+            key.slopeOut = after;
+            break;
+        case Shape::Steps: key.slopeIn = key.slopeOut = kInfinity; break;
+    }
+}
+
+List<Curve::Key> ReadKeys(const Data& data, Shape shape) {
+    const std::vector<Data>& rows = data.AsList();
+    List<Curve::Key> keys;
+    for (const Data& row : rows) {
+        if (!row.IsList() || row.items.size() < 2 || row.items.size() > 4) {
+            throw ContentError(row, "a curve's key is [time, value], with up to two slopes after it");
+        }
+        const float time = row.items[0].AsFloat();
+        if (!std::isfinite(time) || (!keys.empty() && time < keys.back().time)) {
+            throw ContentError(row, "a curve's keys must be in order of time");
+        }
+        keys.push_back({time, row.items[1].AsFloat()});
+    }
+    for (int i = 0; i < keys.Count(); ++i) {
+        if (const std::vector<Data>& numbers = rows[i].items; numbers.size() > 2) {
+            keys[i].slopeIn = numbers[2].AsFloat();
+            keys[i].slopeOut = numbers.back().AsFloat();
+        } else {
+            ChooseSlopes(keys[i], shape, Secant(keys, i - 1), Secant(keys, i));
+        }
+    }
+    return keys;
+}
+
+Curve ReadPreset(const Data& data) {
+    if (data.text == "linear") return Curve::Line();
+    if (data.text == "ease") return Curve::Ease();
+    if (data.text == "easeIn") return {{0, 0, 0, 0}, {1, 1, 2, 2}};
+    if (data.text == "easeOut") return {{0, 0, 2, 2}, {1, 1, 0, 0}};
+    return Curve::Flat(data.AsFloat());
 }
 
 }  // namespace
@@ -47,6 +103,27 @@ float Curve::At(float time) const {
 
 void Curve::Add(Key key) {
     keys.insert(std::ranges::upper_bound(keys, key.time, {}, &Key::time), key);
+}
+
+void Curve::Read(const Data& data, Reader& reader) {
+    if (data.IsScalar()) {
+        *this = ReadPreset(data);
+        return;
+    }
+    Curve read;
+    if (data.IsMap()) {
+        data.AllowOnly({"smooth", "linear", "steps", "ends"});
+        if (data.items.size() != (data.Find("ends") ? 2 : 1)) {
+            throw ContentError(data, "a curve needs exactly one of smooth, linear and steps");
+        }
+        if (const Data* rows = data.Find("smooth")) read.keys = ReadKeys(*rows, Shape::Smooth);
+        if (const Data* rows = data.Find("linear")) read.keys = ReadKeys(*rows, Shape::Linear);
+        if (const Data* rows = data.Find("steps")) read.keys = ReadKeys(*rows, Shape::Steps);
+        reader.ReadIfThere(data, "ends", read.ends);
+    } else {
+        read.keys = ReadKeys(data, Shape::Smooth);
+    }
+    *this = std::move(read);
 }
 
 float Curve::Folded(float time) const {

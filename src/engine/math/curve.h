@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Data;
+struct Data;
 class Reader;
 
 /// A value over time, as cubic pieces between keys. It may leave 0..1.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/reader.h"
+
 namespace engine {
 
 Gradient::Gradient(std::initializer_list<Stop> stops) {
@@ -19,6 +21,24 @@ Color Gradient::At(float position) const {
 
 void Gradient::Add(Stop stop) {
     stops.insert(std::ranges::upper_bound(stops, stop.position, {}, &Stop::position), stop);
+}
+
+void Gradient::Read(const Data& data, Reader& reader) {
+    Gradient read;
+    if (data.IsScalar()) {
+        read.Add({0, reader.Read<Color>(data)});
+    } else if (data.IsMap()) {
+        for (const Data& entry : data.AsMap()) {
+            const Data position{.kind = Data::Kind::Scalar, .line = entry.line, .file = entry.file, .text = entry.key};
+            read.Add({position.AsFloat(), reader.Read<Color>(entry)});
+        }
+    } else {
+        const float last = static_cast<float>(data.items.size()) - 1;
+        for (const Data& entry : data.AsList()) {
+            read.Add({InverseLerp(0, last, static_cast<float>(read.stops.size())), reader.Read<Color>(entry)});
+        }
+    }
+    *this = std::move(read);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Data;
+struct Data;
 class Reader;
 
 /// Colours blended along a line, usually from 0 to 1. The first and last hold beyond it.

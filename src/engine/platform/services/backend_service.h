@@ -69,6 +69,7 @@ public:
     using Record = std::shared_ptr<BackendObject>;
     using Saveable = std::variant<User, Record, std::shared_ptr<BackendFile>, std::shared_ptr<BackendRole>>;
 
+    /// Starting again changes nothing.
     virtual void Start(std::string_view /*applicationId*/, std::string_view /*clientKey*/) {}
 
     virtual Reply<User> LogIn(const SocialCredentials& /*credentials*/) { return Reply<User>::Failure(kUnavailable); }
