@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/animation/tween.h"
+#include "engine/audio/openal/sound_device.h"
+#include "engine/audio/sounds.h"
 #include "engine/content/assets.h"
 #include "engine/content/files.h"
 #include "engine/math/random.h"
@@ -32,6 +34,7 @@ Application::Application(Options newOptions) : options(std::move(newOptions)) {
     MountOrThrow(options.contentDir);
     for (const auto& bundle : options.bundles) MountOrThrow(bundle);
     Window::Open(options.window);
+    SoundDevice::Open(options.sound);
     current = this;
     if (!options.dataDir.empty()) Preferences::Open(options.dataDir);
     Random::Seed(options.seed);
@@ -57,6 +60,7 @@ Application& Application::Current() {
 void Application::SetPaused(bool nowPaused) {
     if (std::exchange(paused, nowPaused) == nowPaused) return;
     Passes::Run(Hook::Pause, [&](Component& component) { component.OnPause(nowPaused); });
+    Sounds::SetSuspended(nowPaused);
     if (nowPaused) Preferences::Flush();
 }
 
@@ -97,6 +101,7 @@ void Application::Draw() {
 void Application::EndFrame() {
     Scheduler::ResumeAtFrameEnd();
     RunDeferredDestruction();
+    Sounds::Advance(Clock::RealDelta());
     Drawing::Present();
     Object::FreeRetired();
 }

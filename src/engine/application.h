@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/sound_output.h"
 #include "engine/platform/window.h"
 #include "engine/scene/clock.h"
 
@@ -18,6 +19,7 @@ struct Options {
     /// Where saves and settings live.
     std::filesystem::path dataDir;
     WindowOptions window;
+    SoundOutput sound = SoundOutput::None;
     std::uint64_t seed = 0;
     std::optional<Date> date;
     /// The run must repeat exactly, so nothing may depend on how fast the machine is.
