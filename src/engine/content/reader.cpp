@@ -85,6 +85,20 @@ Node& Reader::FindUnique(const Data& where, std::string_view name) const {
     return *found.front();
 }
 
+// A null `start` stands for the scene itself, whose children are its roots.
+Ref<Node> Reader::Follow(Node* start, std::string_view path) const {
+    if (path.empty()) return start;
+    const auto [step, rest] = Split(path, '/');
+    if (start && step == "..") return Follow(start->Parent().Get(), rest);
+    Ref<Node> next;
+    if (start) {
+        next = start->Find(step);
+    } else if (const auto root = std::ranges::find(roots, step, &Node::Name); root != roots.end()) {
+        next = *root;
+    }
+    return next ? Follow(next.Get(), rest) : nullptr;
+}
+
 Node& Reader::FindNode(const Data& where, std::string_view path) const {
     if (!node) throw ContentError(where, "an asset cannot refer to a node");
     const auto [first, rest] = Split(path.substr(1), '/');
@@ -92,11 +106,9 @@ Node& Reader::FindNode(const Data& where, std::string_view path) const {
     if (path[0] == '$') {
         found = FindUnique(where, first).Find(rest);
     } else if (path[0] == '.') {
-        found = node->Find(path);
-    } else if (fileRoot) {
-        found = fileRoot->Find(path.substr(1));
-    } else if (const auto root = std::ranges::find(roots, first, &Node::Name); root != roots.end()) {
-        found = (*root)->Find(rest);
+        found = Follow(node, path);
+    } else {
+        found = Follow(fileRoot, path.substr(1));
     }
     if (!found) throw ContentError(where, fmt::format("there is no node at '{}' from '{}'", path, node->Label()));
     return *found;

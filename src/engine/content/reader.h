@@ -53,6 +53,7 @@ public:
 
 private:
     Node& FindNode(const Data& where, std::string_view path) const;
+    Ref<Node> Follow(Node* start, std::string_view path) const;
     Node& FindUnique(const Data& where, std::string_view name) const;
     Object& FindTarget(const Data& where, std::string_view text);
     void BindConstants(Binding& binding, const TypeInfo& type, std::string_view name, const Data& with);

@@ -1,0 +1,186 @@
+#include "engine/scene/clock.h"
+#include "engine/scene/probe.h"
+#include "support/allocations.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+
+RUVEK_REGISTER(Probe);
+
+void Probe::Describe(Type<Probe>& type) {
+    type.Field("notes", &Probe::notes)
+        .Field("onWake", &Probe::onWake)
+        .Field("onFrame", &Probe::onFrame)
+        .Field("onCount", &Probe::onCount)
+        .Operation("Ring", Overload<>(&Probe::Ring))
+        .Operation("Ring", Overload<int>(&Probe::Ring))
+        .Operation("Tick", &Probe::Tick);
+}
+
+Routine Probe::Tick() {
+    while (true) {
+        Tally::Note("tick");
+        co_await NextFrame();
+    }
+}
+
+namespace {
+
+struct EarlyProbe : Probe {
+    static void Describe(Type<EarlyProbe>& type) { type.Base<Probe>().Order(-1); }
+};
+RUVEK_REGISTER(EarlyProbe);
+
+using SceneGraph = EngineTest;
+
+TEST_F(SceneGraph, HooksComeInTheFramesOrderAndByDeclaredOrder) {
+    const auto root = Load(R"(
+name: a
+components: {Probe: {notes: wake enable start step frame late disable destroy}}
+children:
+  - {name: early, components: {EarlyProbe: {notes: wake frame}}}
+  - {name: off, components: {Probe: {enabled: false, notes: wake enable frame destroy}}}
+  - {name: asleep, active: false, components: {Probe: {notes: wake destroy}}}
+)");
+    EXPECT_EQ(Tally::Take(), "early.wake a.wake a.enable off.wake");
+    RunFrames(1, Clock::kPhysicsStep);
+    EXPECT_EQ(Tally::Take(), "a.start a.step early.frame a.frame a.late");
+    Clock::SetScale(0);
+    Destroy(root);
+    RunFrames(1, Clock::kPhysicsStep);
+    EXPECT_EQ(Tally::Take(), "early.frame a.frame a.late a.disable a.destroy off.destroy");
+    EXPECT_FALSE(root);
+}
+
+TEST_F(SceneGraph, ANodeThatSwitchesItselfOffWhileWakingKeepsItsSubtreeAsleep) {
+    const auto root = Load(R"(
+name: root
+components: {Probe: {notes: wake enable, onWake: {call: Node.SetActive, with: false}}}
+children: [{name: child, components: {Probe: {notes: wake}}}]
+)");
+    EXPECT_EQ(Tally::Take(), "root.wake");
+    root->SetActive(true);
+    EXPECT_EQ(Tally::Take(), "root.enable child.wake");
+}
+
+TEST_F(SceneGraph, OneEnabledDuringAPassJoinsTheNextPassAfterItsStart) {
+    Load(R"(
+- {name: a, components: {Probe: {onFrame: {target: $b, call: Probe.enabled, with: true}}}}
+- {name: b, components: {Probe: {enabled: false, notes: start frame late}}}
+)");
+    RunFrames();
+    EXPECT_EQ(Tally::Take(), "b.start b.late");
+}
+
+TEST_F(SceneGraph, AFailingCallbackIsLoggedOnceAndTheFrameGoesOn) {
+    Load("[{name: a, components: {Probe: }}, {name: b, components: {Probe: {notes: frame}}}]");
+    const auto probe = On<Probe>("a");
+    probe->onFrame.Listen(probe.Get(), [] { Ref<Node>()->SetActive(true); });
+    probe->onFrame.Listen(probe.Get(), [] { List<int>()[0] = 1; });
+    RunFrames();
+    EXPECT_EQ(ExpectError("a (Probe): used an empty reference to a Node"), 1);
+    EXPECT_EQ(ExpectError("a (Probe)"), 1);
+    EXPECT_EQ(Tally::Take(), "b.frame");
+}
+
+TEST_F(SceneGraph, AReferenceStaysEmptyWhenItsSlotIsUsedAgain) {
+    const Ref<Node> old = Node::Create("old");
+    DestroyNow(old);
+    const Ref<Node> fresh = Node::Create("fresh");
+    EXPECT_FALSE(old);
+    EXPECT_NE(old, fresh);
+}
+
+TEST_F(SceneGraph, DestructionCallbacksMayRescueChildrenAndDestroyAncestors) {
+    const auto root = Load("{name: root, children: [{name: a, components: {Probe: }, children: [{name: saved}]}]}");
+    const Ref<Node> saved = NodeNamed("saved");
+    On<Probe>("a")->onDestroy.Listen(nullptr, [&] {
+        saved->SetParent({});
+        DestroyNow(root);
+    });
+    DestroyNow(NodeNamed("a"));
+    RunFrames();
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(saved->IsActive());
+}
+
+TEST_F(SceneGraph, ReparentingKeepsTheWorldPlacementAndChangesScene) {
+    const auto parent = Load("{position: [5, 1], rotation: 90, scale: [2, -4]}");
+    const auto node = Load("{position: [1, 2, 3], rotation: 180}");
+    node->SetParent(parent);
+    EXPECT_LT(Distance(node->Position(), Vec3(1, 2, 3)), 1e-4f);
+    EXPECT_NEAR(node->Angle(), 180, 1e-3f);
+    EXPECT_LT(Distance(node->WorldScale(), Vec3(1)), 1e-4f);
+    EXPECT_EQ(node->SceneName(), parent->SceneName());
+    EXPECT_THROW(parent->SetParent(node), std::invalid_argument);
+
+    parent->SetLocalScale(Vec3(0));
+    node->SetPosition(Vec2(9, 9));
+    EXPECT_EQ(node->Position2D(), Vec2(5, 1));
+}
+
+TEST_F(SceneGraph, SearchesSeeBaseClassesOnActiveNodesDepthFirst) {
+    const auto root = Load(R"(
+children:
+  - {name: hidden, active: false, components: {Probe: }}
+  - {children: [{name: deep, components: {EarlyProbe: }}]}
+  - {name: shallow, components: {Probe: }}
+)");
+    EXPECT_EQ(Scenes::Find<Probe>()->Name(), "deep");
+    EXPECT_EQ(root->FindAllBelow<Probe>().Count(), 2);
+    EXPECT_EQ(root->FindBelow<Probe>(Search::All)->Name(), "hidden");
+}
+
+TEST_F(SceneGraph, MessagesPickTheOverloadThatFits) {
+    const auto node = Load("{name: a, components: {Probe: {enabled: false}}}");
+    EXPECT_TRUE(node->Send("Ring", 2));
+    EXPECT_TRUE(node->Send("Ring"));
+    EXPECT_FALSE(node->Send("Knock"));
+    EXPECT_EQ(Tally::Take(), "a.ring2 a.ring");
+}
+
+TEST_F(SceneGraph, EventsMayBeChangedAndRaisedAgainWhileBeingRaised) {
+    const auto probe = Load("{name: a, components: {Probe: {onCount: [{call: Probe.Ring}, {call: Probe.Ring, with: 9}]}}}")->Get<Probe>();
+    const auto owner = Node::Create("owner");
+    probe->onCount.Listen(owner.Get(), [&](int count) {
+        probe->onCount.Forget(owner.Get());
+        probe->onCount.Listen(owner.Get(), [](int) { Tally::Note("second"); });
+        probe->onCount(count + 1);
+    });
+    probe->onCount(1);
+    EXPECT_EQ(Tally::Take(), "a.ring1 a.ring9 a.ring2 a.ring9 second");
+    DestroyNow(owner);
+    probe->onCount(3);
+    EXPECT_EQ(Tally::Take(), "a.ring3 a.ring9");
+}
+
+TEST_F(SceneGraph, LoadsAndUnloadsApplyInOrderInALaterFrame) {
+    WriteFile("scenes/one.yaml", "[{name: one, components: {Probe: {notes: wake destroy}}}, {name: kept}]");
+    WriteFile("scenes/two.yaml", "[{name: two, components: {Probe: {notes: wake destroy}}}]");
+    Scenes::Load("one");
+    NodeNamed("kept").KeepAcrossScenes();
+    Scenes::UnloadAsync("one");
+    const Request load = Scenes::LoadAsync("two");
+    EXPECT_TRUE(Scenes::IsLoading("two") && !load.IsDone());
+    RunFrames();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_EQ(Tally::Take(), "one.wake one.destroy two.wake");
+    EXPECT_TRUE(Scenes::FindByName("kept"));
+
+    Scenes::Load("one", LoadMode::Replace);
+    EXPECT_EQ(Tally::Take(), "two.destroy one.wake");
+    EXPECT_FALSE(Scenes::LoadAsync("three"));
+    ExpectError("there is no scene 'three'");
+}
+
+TEST_F(SceneGraph, ASteadyFrameAllocatesNothing) {
+    Load("{components: {Probe: {onFrame: {call: Node.rotation, with: 5}}}}")->Get<Probe>()->StartRoutine([]() -> Routine {
+        while (true) co_await NextFrame();
+    }());
+    RunFrames(5);
+    const std::size_t before = AllocationCount();
+    RunFrames(20);
+    EXPECT_EQ(AllocationCount(), before);
+}
+
+}  // namespace
