@@ -15,7 +15,9 @@ using namespace engine;
 
 struct FrameCounter : Component {
     static void Describe(Type<FrameCounter>& type) {
-        type.Field("frames", &FrameCounter::frames).Field("neighbour", &FrameCounter::neighbour).Field("onLap", &FrameCounter::onLap);
+        type.Field("frames", &FrameCounter::frames)
+            .Field("neighbour", &FrameCounter::neighbour)
+            .Field("onLap", &FrameCounter::onLap);
     }
     void OnFrame() override { ++frames; }
 
@@ -25,7 +27,11 @@ struct FrameCounter : Component {
 };
 RUVEK_REGISTER(FrameCounter);
 
-Options Headless() { return {.contentDir = Files::ProgramFolder() / "content", .dataDir = std::filesystem::temp_directory_path() / "ruvek-benchmark", .fixedClock = true}; }
+Options Headless() {
+    return {.contentDir = Files::ProgramFolder() / "content",
+            .dataDir = std::filesystem::temp_directory_path() / "ruvek-benchmark",
+            .fixedClock = true};
+}
 
 void FrameWithTenThousandComponents(benchmark::State& state) {
     Application application(Headless());
@@ -47,8 +53,10 @@ void LoadSceneOfThousandNodes(benchmark::State& state) {
     options.bundles = {options.dataDir};
     std::ofstream scene(options.dataDir / "scenes/large.yaml");
     for (int i = 0; i < 1000; ++i) {
-        scene << fmt::format("- name: n{0}\n  position: [{0}, 1.5]\n  components:\n    FrameCounter:\n      neighbour: ../n{1}\n"
-                             "      onLap: {{call: Node.SetActive, with: false}}\n", i, (i + 1) % 1000);
+        scene << fmt::format(
+            "- name: n{0}\n  position: [{0}, 1.5]\n  components:\n    FrameCounter:\n      neighbour: ../n{1}\n"
+            "      onLap: {{call: Node.SetActive, with: false}}\n",
+            i, (i + 1) % 1000);
     }
     scene.close();
 

@@ -30,7 +30,9 @@ void EventsTrigger::Trigger() {
     lastCoroutine = StartRoutine(Run());
 }
 
-void EventsTrigger::Deactivate() { StopRoutine(lastCoroutine); }
+void EventsTrigger::Deactivate() {
+    StopRoutine(lastCoroutine);
+}
 
 engine::Routine EventsTrigger::Run() {
     do {

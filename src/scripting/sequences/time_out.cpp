@@ -7,7 +7,9 @@ namespace Ruvek {
 
 RUVEK_REGISTER(TimeOut);
 
-void TimeOut::Describe(engine::Type<TimeOut>& type) { type.Field("duration", &TimeOut::duration); }
+void TimeOut::Describe(engine::Type<TimeOut>& type) {
+    type.Field("duration", &TimeOut::duration);
+}
 
 engine::Ref<TimeOut> TimeOut::SetTimeOut(std::function<void()> onTimeOut, float duration) {
     const auto timeOut = engine::Node::Create("TimeOut")->Add<TimeOut>();
@@ -16,7 +18,9 @@ engine::Ref<TimeOut> TimeOut::SetTimeOut(std::function<void()> onTimeOut, float 
     return timeOut;
 }
 
-void TimeOut::OnEnable() { lastRealtime = engine::Clock::RealNow(); }
+void TimeOut::OnEnable() {
+    lastRealtime = engine::Clock::RealNow();
+}
 
 void TimeOut::OnFrame() {
     if (engine::Clock::RealNow() - lastRealtime < duration) return;

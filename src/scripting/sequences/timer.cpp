@@ -15,7 +15,9 @@ void Timer::Describe(engine::Type<Timer>& type) {
         .Operation("SetTime", &Timer::SetTime);
 }
 
-void Timer::startTimer() { endTime = engine::Clock::Now() + seconds; }
+void Timer::startTimer() {
+    endTime = engine::Clock::Now() + seconds;
+}
 
 void Timer::OnFrame() {
     if (endTime <= 0 || endTime >= engine::Clock::Now()) return;

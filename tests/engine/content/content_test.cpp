@@ -12,7 +12,9 @@ namespace {
 enum class Mood { Calm, Cross, Sleepy = 64 };
 
 struct Recipe : Asset {
-    static void Describe(Type<Recipe>& type) { type.Field("next", &Recipe::next).Field("dish", &Recipe::dish).Field("size", &Recipe::size); }
+    static void Describe(Type<Recipe>& type) {
+        type.Field("next", &Recipe::next).Field("dish", &Recipe::dish).Field("size", &Recipe::size);
+    }
     void CheckContent() override {
         if (size < 0) throw std::runtime_error("too small");
     }
@@ -32,8 +34,14 @@ struct Shelf {
 
 struct Pantry : Component {
     static void Describe(Type<Pantry>& type) {
-        type.Field("mood", &Pantry::mood).Field("color", &Pantry::color).Field("mask", &Pantry::mask).Field("top", &Pantry::top)
-            .Field("shelves", &Pantry::shelves).Field("recipe", &Pantry::recipe).Field("other", &Pantry::other).Field("onOpen", &Pantry::onOpen);
+        type.Field("mood", &Pantry::mood)
+            .Field("color", &Pantry::color)
+            .Field("mask", &Pantry::mask)
+            .Field("top", &Pantry::top)
+            .Field("shelves", &Pantry::shelves)
+            .Field("recipe", &Pantry::recipe)
+            .Field("other", &Pantry::other)
+            .Field("onOpen", &Pantry::onOpen);
     }
 
     Mood mood{};
@@ -55,7 +63,8 @@ components:
   Pantry: {mood: Cross, top: {height: 2, item: /Jar}, shelves: [{item: $Jar}], other: ../Nowhere, onOpen: {call: Tally.Note, with: a}}
 children: [{name: Jar, children: [{name: Lid}, {name: Label}]}]
 )");
-    WriteFile("templates/outer.yaml", "{from: inner, components: {Pantry: {color: '#ff0000', shelves+: [{height: 7}]}, Pantry#2: }}");
+    WriteFile("templates/outer.yaml",
+              "{from: inner, components: {Pantry: {color: '#ff0000', shelves+: [{height: 7}]}, Pantry#2: }}");
     Load(R"(
 - {from: inner, name: First, components: {Pantry: remove}}
 - from: outer
@@ -136,7 +145,8 @@ TEST_F(Content, AssetsHaveOneInstanceAndMayReferToEachOtherInCycles) {
 TEST_F(Content, OnlyWhatNothingInUseLeadsToIsReleased) {
     WriteFile("a.yaml", "{asset: Recipe, next: b}");
     WriteFile("b.yaml", "{asset: Recipe, next: a, dish: plate}");
-    WriteFile("templates/plate.yaml", "{components: {Pantry: {recipe: a, top: {item: ./Pea}}}, children: [{name: Pea}]}");
+    WriteFile("templates/plate.yaml",
+              "{components: {Pantry: {recipe: a, top: {item: ./Pea}}}, children: [{name: Pea}]}");
     const auto sizeAfterRelease = [&] {
         Assets::ReleaseUnused();
         RunFrames();
@@ -153,7 +163,10 @@ TEST_F(Content, OnlyWhatNothingInUseLeadsToIsReleased) {
 TEST_F(Content, ABundleAddsScenesAndNoPathLeadsOutside) {
     WriteFile("packed/scenes/extra.yaml", "name: Extra");
     const auto archive = folder / "extra.tar";
-    ASSERT_EQ(std::system(fmt::format("tar -cf '{}' -C '{}' .", archive.string(), (folder / "content/packed").string()).c_str()), 0);
+    ASSERT_EQ(
+        std::system(
+            fmt::format("tar -cf '{}' -C '{}' .", archive.string(), (folder / "content/packed").string()).c_str()),
+        0);
     ASSERT_TRUE(Files::Mount(archive));
     Scenes::Load("extra");
     EXPECT_TRUE(Scenes::FindByName("Extra"));

@@ -10,7 +10,10 @@ namespace {
 class Lamp : public Component {
 public:
     static void Describe(Type<Lamp>& type) {
-        type.Field("seconds", &Lamp::seconds).Field("glow", &Lamp::glow).Field("onOut", &Lamp::onOut).Operation("Light", &Lamp::Light);
+        type.Field("seconds", &Lamp::seconds)
+            .Field("glow", &Lamp::glow)
+            .Field("onOut", &Lamp::onOut)
+            .Operation("Light", &Lamp::Light);
     }
 
     void Light() {
@@ -42,10 +45,13 @@ Routine NoteAfter(Wait wait, std::string word) {
 
 class Routines : public EngineTest {
 protected:
-    Ref<Probe> MakeProbe(std::string_view notes = "") { return Load(fmt::format("{{name: p, components: {{Probe: {{notes: '{}'}}}}}}", notes))->Get<Probe>(); }
+    Ref<Probe> MakeProbe(std::string_view notes = "") {
+        return Load(fmt::format("{{name: p, components: {{Probe: {{notes: '{}'}}}}}}", notes))->Get<Probe>();
+    }
 
     Ref<Lamp> MakeLamp() {
-        WriteFile("templates/props/lamp.yaml", "{components: {Lamp: {seconds: 1}}, children: [{name: Glow, active: false}]}");
+        WriteFile("templates/props/lamp.yaml",
+                  "{components: {Lamp: {seconds: 1}}, children: [{name: Glow, active: false}]}");
         return Load(R"(
 - name: Porch lamp
   from: props/lamp
@@ -57,7 +63,8 @@ protected:
         - {target: ../Moth, call: Probe.Ring}
         - {target: ./Glow, call: Node.tag, with: spent}
 - {name: Moth, components: {Probe: }}
-)")->Get<Lamp>();
+)")
+            ->Get<Lamp>();
     }
 };
 

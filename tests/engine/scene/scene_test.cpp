@@ -140,7 +140,9 @@ TEST_F(SceneGraph, MessagesPickTheOverloadThatFits) {
 }
 
 TEST_F(SceneGraph, EventsMayBeChangedAndRaisedAgainWhileBeingRaised) {
-    const auto probe = Load("{name: a, components: {Probe: {onCount: [{call: Probe.Ring}, {call: Probe.Ring, with: 9}]}}}")->Get<Probe>();
+    const auto probe =
+        Load("{name: a, components: {Probe: {onCount: [{call: Probe.Ring}, {call: Probe.Ring, with: 9}]}}}")
+            ->Get<Probe>();
     const auto owner = Node::Create("owner");
     probe->onCount.Listen(owner.Get(), [&](int count) {
         probe->onCount.Forget(owner.Get());
@@ -174,9 +176,11 @@ TEST_F(SceneGraph, LoadsAndUnloadsApplyInOrderInALaterFrame) {
 }
 
 TEST_F(SceneGraph, ASteadyFrameAllocatesNothing) {
-    Load("{components: {Probe: {onFrame: {call: Node.rotation, with: 5}}}}")->Get<Probe>()->StartRoutine([]() -> Routine {
-        while (true) co_await NextFrame();
-    }());
+    Load("{components: {Probe: {onFrame: {call: Node.rotation, with: 5}}}}")
+        ->Get<Probe>()
+        ->StartRoutine([]() -> Routine {
+            while (true) co_await NextFrame();
+        }());
     RunFrames(5);
     const std::size_t before = AllocationCount();
     RunFrames(20);
