@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kBatchVertices = 1 << 15;
+constexpr std::size_t kBatchVertices = 1 << 14;
 
 Color32 Multiplied(Color32 a, Color32 b) {
     const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
@@ -26,6 +26,13 @@ Color32 Multiplied(Color32 a, Color32 b) {
 template <class T>
 T EntryOrDefault(std::span<const T> list, std::size_t index) {
     return index < list.size() ? list[index] : T();
+}
+
+/// Several times faster on a mesh's indices than `std::minmax`, whose branches they defeat.
+std::pair<int, int> Extremes(std::span<const int> indices) {
+    std::pair extremes(indices[0], indices[0]);
+    for (const int index : indices) extremes = {std::min(extremes.first, index), std::max(extremes.second, index)};
+    return extremes;
 }
 
 void ApplyBlend(Blend blend) {
@@ -65,23 +72,24 @@ void Painter::Draw(const Geometry& geometry, const Mat4& placement, const Brush&
 
 void Painter::Draw(const Geometry& geometry, std::span<const int> indices, const Mat4& placement, const Brush& brush) {
     if (indices.empty()) return;
-    const auto [first, last] = std::ranges::minmax(indices);
+    const auto [first, last] = Extremes(indices);
     if (first < 0 || last >= geometry.vertices.Count() || indices.size() % 3 != 0) {
         throw std::out_of_range("each triangle needs three indices into the vertices");
     }
 
     Continue(Primitive::Triangles, brush, last - first + 1);
-    const int shift = static_cast<int>(vertices.size()) - first;
+    const int shift = static_cast<int>(verticesUsed) - first;
     AddVertices(geometry, first, last + 1, placement, brush.tint);
-    for (const int index : indices) indexQueue.push_back(index + shift);
+    const auto added = indexQueue.insert(indexQueue.end(), indices.begin(), indices.end());
+    std::for_each(added, indexQueue.end(), [shift](std::uint32_t& index) { index += shift; });
 }
 
 void Painter::Draw(Primitive kind, std::span<const Vec3> points, const Brush& brush) {
     const std::size_t corners = kind == Primitive::Lines ? 2 : 3;
     Continue(kind, brush, static_cast<int>(points.size()));
     for (const Vec3& point : points.first(points.size() / corners * corners)) {
-        indexQueue.push_back(vertices.size());
-        vertices.push_back({point, ToColor32(brush.tint)});
+        indexQueue.push_back(verticesUsed);
+        MakeRoom(1)[0] = {point, ToColor32(brush.tint)};
     }
 }
 
@@ -152,10 +160,10 @@ void Painter::Flush() {
     if (indexQueue.empty()) return;
     Guarded(batchBrush.material, [this] {
         ApplyMaterial();
-        stream.Draw(primitive, vertices, indexQueue);
+        stream.Draw(primitive, std::span(vertices).first(verticesUsed), indexQueue);
         ++drawCalls;
     });
-    vertices.clear();
+    verticesUsed = 0;
     indexQueue.clear();
 }
 
@@ -163,7 +171,7 @@ void Painter::Continue(Primitive kind, const Brush& brush, int vertexCount) {
     Material* material = brush.material ? brush.material : &Material::Default();
     const bool matches = kind == primitive && material == batchBrush.material && brush.texture == batchBrush.texture &&
                          brush.pass == batchBrush.pass;
-    if (matches && vertices.size() + vertexCount <= kBatchVertices) return;
+    if (matches && verticesUsed + vertexCount <= kBatchVertices) return;
     Flush();
     primitive = kind;
     batchBrush = brush;
@@ -174,12 +182,21 @@ void Painter::AddVertices(const Geometry& geometry, int first, int end, const Ma
     const std::span<const Vec3> positions = geometry.vertices;
     const Color32 tint32 = ToColor32(tint);
     const bool tinted = tint32 != Color32();
+    const std::span<const Color32> colors = geometry.colors;
+    const std::span<const Vec2> uv = geometry.uv;
+    const std::span<const Vec2> uv2 = geometry.uv2;
     const glm::mat4x3 affine(placement);
+    const std::span<GlVertex> added = MakeRoom(end - first);
     for (int i = first; i < end; ++i) {
-        const Color32 color = EntryOrDefault<Color32>(geometry.colors, i);
-        vertices.push_back({affine * Vec4(positions[i], 1), tinted ? Multiplied(color, tint32) : color,
-                            EntryOrDefault<Vec2>(geometry.uv, i), EntryOrDefault<Vec2>(geometry.uv2, i)});
+        const Color32 color = EntryOrDefault(colors, i);
+        added[i - first] = {affine * Vec4(positions[i], 1), tinted ? Multiplied(color, tint32) : color,
+                            EntryOrDefault(uv, i), EntryOrDefault(uv2, i)};
     }
+}
+
+std::span<GlVertex> Painter::MakeRoom(std::size_t count) {
+    if (vertices.size() < verticesUsed + count) vertices.resize(verticesUsed + count);
+    return std::span(vertices).subspan(std::exchange(verticesUsed, verticesUsed + count), count);
 }
 
 void Painter::ApplyMaterial() {

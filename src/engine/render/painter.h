@@ -70,6 +70,7 @@ private:
     /// Ends the batch unless it can take `vertexCount` more vertices with this brush.
     void Continue(Primitive kind, const Brush& brush, int vertexCount);
     void AddVertices(const Geometry& geometry, int first, int end, const Mat4& placement, Color tint);
+    std::span<GlVertex> MakeRoom(std::size_t count);
     void ApplyMaterial();
     void ApplyClip() const;
     /// Draws change the stencil where it compares so with `maskDepth`, and leave the colours alone.
@@ -77,7 +78,9 @@ private:
     void EndStencilWork();
 
     GlStream stream;
+    /// It only grows, since clearing and filling it again would write each vertex twice.
     std::vector<GlVertex> vertices;
+    std::size_t verticesUsed = 0;
     std::vector<std::uint32_t> indexQueue;
     Primitive primitive = Primitive::Triangles;
     Brush batchBrush;
