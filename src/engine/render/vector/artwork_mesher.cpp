@@ -12,7 +12,7 @@ namespace {
 // In pixels.
 constexpr float kFeatherWidth = 1.2f;
 constexpr float kCurveTolerance = 0.2f;
-constexpr float kSmallestDetail = 0.1f;
+constexpr float kSmallestDetail = 0.25f;
 constexpr float kWindowMargin = 4;
 
 /// A radial gradient is drawn as this many wedges with a linear one in each.

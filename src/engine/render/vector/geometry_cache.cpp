@@ -9,7 +9,7 @@ constexpr float kClassesPerDoubling = 2;
 
 // Limits on the window's diagonal in pixels, so that a picture shrinking to nothing stops making new classes.
 constexpr float kSmallestSize = 8;
-constexpr float kLargestSize = 32768;
+constexpr float kLargestSize = 131072;
 
 }  // namespace
 

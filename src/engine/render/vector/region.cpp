@@ -8,16 +8,31 @@ namespace {
 using Corner = Region::Corner;
 using Polygon = List<Corner>;
 
-/// In half feather widths; a sharper corner would grow a faint spike.
+/// In half feather widths. A sharper corner is blunted, or it would grow a faint spike.
 constexpr float kLongestMiter = 2;
 
-/// The way out of the area at a corner, long enough to move both of its edges by 1.
-Vec2 OutwardAt(const Contour& loop, int index) {
-    const Vec2 corner = loop[index];
-    const Vec2 arriving = glm::normalize(corner - loop[WrapIndex(index - 1, loop.Count())]);
-    const Vec2 leaving = glm::normalize(loop[WrapIndex(index + 1, loop.Count())] - corner);
-    const Vec2 mean = -Perpendicular(arriving + leaving) / 2.f;
-    return Normalized(mean) * std::min(1 / Length(mean), kLongestMiter);
+/// A line across the soft edge.
+struct Rung {
+    Vec2 inner;
+    Vec2 outer;
+};
+
+void AddRungs(Vec2 before, Vec2 corner, Vec2 after, float halfWidth, List<Rung>& rungs) {
+    const Vec2 arriving = -Perpendicular(glm::normalize(corner - before));
+    const Vec2 leaving = -Perpendicular(glm::normalize(after - corner));
+    const Vec2 outward = Normalized(arriving + leaving);
+    const float miter = 2 / Length(arriving + leaving);
+    if (miter <= kLongestMiter) {
+        return rungs.push_back({corner - outward * (miter * halfWidth), corner + outward * (miter * halfWidth)});
+    }
+
+    // The soft edges meet in one point inside the sharp angle, and end apart outside it.
+    const float shorterLeg = std::min(Distance(before, corner), Distance(corner, after));
+    const Vec2 toMeeting = outward * std::min(miter * halfWidth, shorterLeg);
+    const bool isTip = Cross(arriving, leaving) > 0;
+    for (const Vec2& side : {arriving * halfWidth, leaving * halfWidth}) {
+        rungs.push_back(isTip ? Rung{corner - toMeeting, corner + side} : Rung{corner - side, corner + toMeeting});
+    }
 }
 
 Corner Crossing(Corner from, Corner to, Ramp ramp) {
@@ -61,24 +76,27 @@ Region Region::Feathered(std::span<const Contour> silhouette, float featherWidth
     Region region;
     for (const Contour& loop : silhouette) {
         if (loop.Count() < 3) continue;
-        Contour inner;
-        Contour outer;
-        for (int i = 0; i < loop.Count(); ++i) {
-            const Vec2 offset = OutwardAt(loop, i) * (featherWidth / 2);
-            inner.push_back(loop[i] - offset);
-            outer.push_back(loop[i] + offset);
-        }
+        List<Rung> rungs;
         for (int i = 0, before = loop.Count() - 1; i < loop.Count(); before = i++) {
-            region.rim.push_back({{inner[before], 1}, {outer[before], 0}, {outer[i], 0}, {inner[i], 1}});
+            AddRungs(loop[before], loop[i], loop[(i + 1) % loop.Count()], featherWidth / 2, rungs);
         }
-        region.AddInside(inner);
+        Polygon& core = region.inside.emplace_back();
+        Rung last = rungs.back();
+        for (const Rung& rung : rungs) {
+            region.rim.push_back({{last.inner, 1}, {last.outer, 0}, {rung.outer, 0}, {rung.inner, 1}});
+            core.push_back({rung.inner});
+            last = rung;
+        }
     }
     return region;
 }
 
 List<Contour> Region::Cropped(std::span<const Contour> contours, const Rect& rect) {
     Region region;
-    for (const Contour& contour : contours) region.AddInside(contour);
+    for (const Contour& contour : contours) {
+        Polygon& polygon = region.inside.emplace_back();
+        for (const Vec2& point : contour) polygon.push_back({point});
+    }
     region.Crop(rect);
     return region.InsideContours();
 }
@@ -104,14 +122,12 @@ List<Corner> Region::Triangles() const {
         for (const int index : filled.indices) corners.push_back({filled.points[index]});
     }
     for (const Polygon& piece : rim) {
-        for (int i = 2; i < piece.Count(); ++i) corners.insert(corners.end(), {piece[0], piece[i - 1], piece[i]});
+        for (int i = 2; i < piece.Count(); ++i) {
+            const bool isFlat = Cross(piece[i - 1].place - piece[0].place, piece[i].place - piece[0].place) == 0;
+            if (!isFlat) corners.insert(corners.end(), {piece[0], piece[i - 1], piece[i]});
+        }
     }
     return corners;
-}
-
-void Region::AddInside(const Contour& contour) {
-    Polygon& polygon = inside.emplace_back();
-    for (const Vec2& point : contour) polygon.push_back({point});
 }
 
 List<Contour> Region::InsideContours() const {

@@ -41,7 +41,6 @@ public:
 private:
     using Polygon = List<Corner>;
 
-    void AddInside(const Contour& contour);
     List<Contour> InsideContours() const;
 
     List<Polygon> inside;  ///< Filled together, by the positive rule.

@@ -16,6 +16,7 @@ constexpr float kFrameMargin = 0.5f;
 constexpr float kNarrowestHem = 0.05f;
 constexpr float kShortestWave = 0.25f;
 constexpr float kSkylineStep = 0.125f;
+constexpr int kStepsInWave = 20;
 constexpr int kSkylineSmoothing = 7;
 
 /// How far along a tangent the control point of a quarter ellipse lies.
@@ -84,16 +85,25 @@ Path StratumPath(const TerrainStratum& stratum, const List<float>& skyline, floa
     return path;
 }
 
+/// Waves are long and shallow, so they hang from the ground itself: a line between their ends would cut its corners.
+void AddWave(Path& path, const Ledge& ledge, Vec2 end, float depth) {
+    const float left = path.Pen().x;
+    const float thickness = ledge.HeightAt(end.x) - end.y;
+    for (int step = 1; step < kStepsInWave; ++step) {
+        const float along = static_cast<float>(step) / kStepsInWave;
+        const float x = Mix(left, end.x, along);
+        path.LineTo({x, ledge.HeightAt(x) - thickness - depth * (1 - std::cos(2 * kPi * along)) / 2});
+    }
+}
+
 /// One piece of a hem, from the pen to `end`, hanging `depth` below the line between them.
-void AddHemPiece(Path& path, Hem hem, Vec2 end, float depth) {
+void AddHemPiece(Path& path, Hem hem, const Ledge& ledge, Vec2 end, float depth) {
     const Affine piece{end - path.Pen(), {0, -depth}, path.Pen()};
     const auto at = [&](float along, float down) { return piece.MapPoint({along, down}); };
     switch (hem) {
         case Hem::Straight: break;
         case Hem::Scallops: return path.CubicTo(at(0.03f, 4 / 3.f), at(0.97f, 4 / 3.f), end);
-        case Hem::Waves:
-            path.CubicTo(at(0.22f, 0), at(0.22f, 1), at(0.5f, 1));
-            return path.CubicTo(at(0.78f, 1), at(0.78f, 0), end);
+        case Hem::Waves: AddWave(path, ledge, end, depth); break;
         case Hem::Teeth: path.LineTo(at(0.5f, 1)); break;
         case Hem::Blocks:
             for (const Vec2& corner : {at(0.2f, 0), at(0.2f, 1), at(0.8f, 1), at(0.8f, 0)}) path.LineTo(corner);
@@ -113,7 +123,7 @@ void AddHem(Path& path, const TerrainBand& band, const Ledge& ledge, float drop,
         const float shift = piece == pieces ? 0 : random.Between(-0.5f, 0.5f) * Clamp(band.irregularity, 0, 0.9f);
         const float x = left + (piece + shift) * step;
         const Vec2 end(x, ledge.HeightAt(x) - band.thickness - drop);
-        AddHemPiece(path, band.hem, end, band.hemDepth * (x - path.Pen().x) / step);
+        AddHemPiece(path, band.hem, ledge, end, band.hemDepth * (x - path.Pen().x) / step);
     }
 }
 
