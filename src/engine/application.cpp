@@ -9,6 +9,7 @@
 #include "engine/audio/sounds.h"
 #include "engine/content/assets.h"
 #include "engine/content/files.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/drawing.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/passes.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/ui/events/event_router.h"
 
 namespace engine {
 namespace {
@@ -33,6 +35,7 @@ Application::Application(Options newOptions) : options(std::move(newOptions)) {
     Files::UnmountAll();
     MountOrThrow(options.contentDir);
     for (const auto& bundle : options.bundles) MountOrThrow(bundle);
+    Input::Open();
     Window::Open(options.window);
     SoundDevice::Open(options.sound);
     current = this;
@@ -66,6 +69,7 @@ void Application::SetPaused(bool nowPaused) {
 
 void Application::RunFrame(float seconds) {
     Clock::BeginFrame(seconds);
+    ReadDevices();
     Request::FinishDue(options.fixedClock);
 
     while (Clock::NextPhysicsStep()) StepPhysics();
@@ -77,6 +81,13 @@ void Application::RunFrame(float seconds) {
     EndFrame();
 }
 
+void Application::ReadDevices() {
+    const SystemRequests requests = Input::Read();
+    Window::Refresh();
+    if (requests.suspended) SetPaused(*requests.suspended);
+    if (requests.quit) RequestQuit();
+}
+
 void Application::StepPhysics() {
     Passes::Run(Hook::PhysicsStep, &Component::OnPhysicsStep);
 
@@ -84,6 +95,8 @@ void Application::StepPhysics() {
 }
 
 void Application::Update() {
+    Passes::RunStarts();
+    EventRouter::RouteFrame();
     Passes::Run(Hook::Frame, &Component::OnFrame);
     Scheduler::ResumeInFrame();
     Scheduler::RunScheduledCalls();
@@ -95,7 +108,8 @@ void Application::Update() {
 
 void Application::Draw() {
     Drawing::DrawCameras();
-    Gui::Run({}, false);
+    const ButtonState& click = Input::Mouse(MouseButton::Left);
+    Gui::Run(Input::MousePosition(), click.held || click.pressed);
 }
 
 void Application::EndFrame() {

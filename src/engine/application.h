@@ -42,11 +42,13 @@ public:
 
     /// Tells the components that the application went to the background or came back.
     void SetPaused(bool nowPaused);
+    bool IsPaused() const { return paused; }
     /// Asks the main loop to end after this frame.
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
 private:
+    void ReadDevices();
     void StepPhysics();
     void Update();
     void Draw();

@@ -14,6 +14,9 @@ public:
     static void Run(Hook hook, void (Component::*callback)());
     static void Run(Hook hook, FunctionRef<void(Component&)> callback);
 
+    /// For a stage of the frame that calls components without being a pass.
+    static void RunStarts();
+
     static void Join(Component& component);
     static void Leave(Component& component);
 
@@ -23,7 +26,6 @@ public:
 private:
     template <class Callback>
     static void Walk(Hook hook, Callback callback);
-    static void RunStarts();
     static void Tidy(Hook hook);
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Ruvek {
+
+class RVKCharacterController;
+
+enum class RVKInputType { KEYBOARD, TOUCH, GAME_PAD, APPLE_TV };
+
+/// A source of the hero's commands. The hero adds it to its own node, activates it and destroys it again.
+class RVKInput : public engine::Component {
+public:
+    /// Both tell the scene manager's listeners; an override calls them after its own steps.
+    virtual void Activate();
+    virtual void Deactivate();
+
+    RVKInputType type = RVKInputType::KEYBOARD;
+    /// Set before `Activate` and cleared after `Deactivate`.
+    engine::Ref<RVKCharacterController> characterController;
+    /// The source drives the hero only while this is true.
+    bool moveable = true;
+
+protected:
+    RVKInput() = default;
+
+    bool DrivesHero() const { return moveable && characterController; }
+    /// Passes this frame's "Move Horizontal" and "Jump" on to the hero.
+    void WalkAndJump();
+    /// Sets the opacity of the registered hero, if there is one.
+    static void FadeHero(float alpha);
+};
+
+}  // namespace Ruvek
