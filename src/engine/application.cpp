@@ -18,6 +18,7 @@
 #include "engine/scene/passes.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/events/event_router.h"
 
 namespace engine {
@@ -104,10 +105,13 @@ void Application::Update() {
 
     Passes::Run(Hook::LateFrame, &Component::OnLateFrame);
     RunDeferredDestruction();
+    Canvas::LayOutAll();
 }
 
 void Application::Draw() {
     Drawing::DrawCameras();
+    Canvas::DrawOverlays();
+    Gui::Run({}, false);
     const ButtonState& click = Input::Mouse(MouseButton::Left);
     Gui::Run(Input::MousePosition(), click.held || click.pressed);
 }

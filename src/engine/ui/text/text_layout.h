@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -12,8 +11,6 @@ namespace engine {
 /// A text as glyphs in lines. All lengths are in ems, so one layout serves every size and every screen.
 class TextLayout {
 public:
-    static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-
     struct Letter {
         char32_t character = 0;
         Glyph glyph;
