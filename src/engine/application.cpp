@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/animation/animation_driver.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/openal/sound_device.h"
 #include "engine/audio/sounds.h"
@@ -102,6 +103,7 @@ void Application::Update() {
     Scheduler::ResumeInFrame();
     Scheduler::RunScheduledCalls();
     Tween::AdvanceAll(Clock::Delta());
+    AnimationDriver::AdvanceAll();
 
     Passes::Run(Hook::LateFrame, &Component::OnLateFrame);
     RunDeferredDestruction();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/assembly.h"
+#include "engine/content/asset_container.h"
 #include "engine/content/asset_store.h"
 #include "engine/content/assets.h"
 #include "engine/content/content_check.h"
@@ -62,8 +63,9 @@ Object& AssetLoader::Load(std::string_view path, std::string_view fromFile) {
     if (hash == path.npos) return LoadFile(file);
 
     const std::string innerPath = file + std::string(path.substr(hash));
-    if (!FindLoaded(innerPath)) LoadFile(file);
+    const auto* container = dynamic_cast<AssetContainer*>(&LoadFile(file));
     if (Asset* inner = FindLoaded(innerPath)) return *inner;
+    if (Asset* inner = container ? container->FindContained(path.substr(hash + 1)) : nullptr) return *inner;
     throw std::runtime_error(fmt::format("{} contains no '{}'", file, path.substr(hash + 1)));
 }
 

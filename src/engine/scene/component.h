@@ -72,6 +72,8 @@ public:
     /// Before anything is torn down.
     virtual void OnQuit() {}
     virtual void OnDisable() {}
+    /// The node went inactive and every `OnDisable` that this caused has run. Disabled components hear it too.
+    virtual void OnDeactivated() {}
     /// Only if it woke. `Ref`s into the dying subtree still work.
     virtual void OnDestroy() {}
 

@@ -94,6 +94,11 @@ void Node::Settle(List<Ref<Component>>& affected) {
     for (const Ref<Component>& component : affected) {
         if (component) component->UpdateLiveness();
     }
+    if (on) return;
+    for (const Ref<Component>& component : affected) {
+        Component* sleeper = component.Get();
+        if (sleeper && !sleeper->GetNode().active) Guarded(sleeper, [&] { sleeper->OnDeactivated(); });
+    }
 }
 
 void Node::NotifyOwn(void (Component::*notice)()) {

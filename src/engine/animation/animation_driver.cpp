@@ -1,0 +1,45 @@
+#include "engine/animation/animation_driver.h"
+
+#include <utility>
+
+#include "engine/content/type.h"
+#include "engine/scene/clock.h"
+
+namespace engine {
+namespace {
+
+Static<List<Ref<AnimationDriver>>> liveDrivers;
+
+}  // namespace
+
+void AnimationDriver::Describe(Type<AnimationDriver>& type) {
+    type.Field("speed", &AnimationDriver::speed)
+        .Field("unscaledTime", &AnimationDriver::unscaledTime)
+        .Order(kEngineOrder);
+}
+
+void AnimationDriver::AdvanceAll() {
+    // By index: the calls of a clip may add to the list.
+    for (int i = 0; i < liveDrivers->Count(); ++i) {
+        AnimationDriver* driver = (*liveDrivers)[i].Get();
+        if (!driver || std::exchange(driver->advancedInFrame, Clock::Frame()) == Clock::Frame()) continue;
+        const float seconds = driver->unscaledTime.value_or(driver->insideCanvas) ? Clock::RealDelta() : Clock::Delta();
+        Guarded(driver, [&] { driver->Advance(seconds * driver->speed); });
+    }
+    std::erase(*liveDrivers, nullptr);
+}
+
+void AnimationDriver::OnEnable() {
+    liveDrivers->push_back(this);
+    OnAncestryChanged();
+}
+
+void AnimationDriver::OnDisable() {
+    std::ranges::replace(*liveDrivers, Ref<AnimationDriver>(this), Ref<AnimationDriver>());
+}
+
+void AnimationDriver::OnAncestryChanged() {
+    insideCanvas = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/animation/animator.h"
+
+#include <deque>
+
+#include "engine/animation/layer_player.h"
+#include "engine/base/log.h"
+#include "engine/content/type.h"
+
+namespace engine {
+
+/// The animator's own state of its machine. It is made on first use, which may come before the animator wakes.
+class Animator::Run {
+public:
+    Run(Animator& animator, Ref<StateMachine> shared) : animator(animator), machine(shared) {
+        if (!machine) return;
+        for (const StateMachine::Layer& layer : machine->Layers()) layers.emplace_back(layer, animator, parameters);
+        Reset();
+    }
+
+    void Reset() {
+        if (!machine) return;
+        parameters.clear();
+        for (const AnimationParameter& parameter : machine->Parameters()) parameters.push_back(parameter.initial);
+        for (LayerPlayer& layer : layers) layer.Reset();
+    }
+
+    float& Parameter(std::string_view name) {
+        const int index = machine ? FindParameter(machine->Parameters(), name) : -1;
+        if (index >= 0) return parameters[index];
+        if (std::ranges::find(missingParameters, name) == missingParameters.end()) {
+            missingParameters.emplace_back(name);
+            Log::Warning("{}: no parameter is named \"{}\"", animator.Label(), name);
+        }
+        return spare = 0;
+    }
+
+    /// `fadeSeconds` is given the state's length.
+    void Enter(std::string_view name, std::optional<float> progress, FunctionRef<float(float)> fadeSeconds) {
+        for (LayerPlayer& layer : layers) {
+            const int state = layer.Layer().FindState(name);
+            if (state < 0) continue;
+            if (progress || state != layer.CurrentIndex()) {
+                layer.Enter(state, progress.value_or(0), fadeSeconds(layer.LengthOf(state)));
+            }
+            return;
+        }
+        Log::Error("{}: no state is named \"{}\"", animator.Label(), name);
+    }
+
+    void Bind() {
+        bound = true;
+        for (const LayerPlayer& layer : layers) {
+            for (const StateMachine::State& state : layer.Layer().states) {
+                for (const StateMachine::BlendPoint& point : state.clips) rig.Bind(animator.GetNode(), *point.clip);
+            }
+        }
+    }
+
+    void Advance(float seconds) {
+        // Not at waking: the rest pose is what the other components have made of the subtree by the first frame.
+        if (!bound) Bind();
+        for (LayerPlayer& layer : layers) {
+            if (animator.IsLive()) layer.Advance(seconds, rig);
+        }
+        const bool stopped = std::ranges::all_of(layers, [](const LayerPlayer& layer) { return layer.CurrentIndex() < 0; });
+        if (stopped || !animator.IsLive()) return;
+        rig.Rest(pose);
+        for (LayerPlayer& layer : layers) layer.Sample(rig, pose);
+        rig.Apply(pose);
+    }
+
+    std::deque<LayerPlayer> layers;
+
+private:
+    Animator& animator;
+    Ref<StateMachine> machine;
+    List<float> parameters;
+    List<std::string> missingParameters;
+    float spare = 0;
+    Rig rig;
+    RigPose pose;
+    bool bound = false;
+};
+
+RUVEK_REGISTER(Animator);
+
+void Animator::Describe(Type<Animator>& type) {
+    type.Base<AnimationDriver>()
+        .Field("machine", &Animator::machine)
+        .Field("clip", &Animator::clip)
+        .Operation("SetFlag", &Animator::SetFlag)
+        .Operation("SetNumber", &Animator::SetNumber)
+        .Operation("Fire", &Animator::Fire)
+        .Operation("Unfire", &Animator::Unfire)
+        .Operation("Play", &Animator::Play)
+        .Operation("PlayFrom", &Animator::PlayFrom)
+        .Operation("FadeTo", &Animator::FadeTo)
+        .Operation("Seek", &Animator::Seek)
+        .Operation("Stop", &Animator::Stop);
+}
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+Animator::Run& Animator::Running() {
+    if (!run) run = std::make_unique<Run>(*this, !machine && clip ? StateMachine::Playing(*clip) : machine);
+    return *run;
+}
+
+void Animator::SetFlag(std::string_view parameter, bool on) {
+    SetNumber(parameter, on ? 1 : 0);
+}
+
+bool Animator::Flag(std::string_view parameter) {
+    return Number(parameter) != 0;
+}
+
+void Animator::SetNumber(std::string_view parameter, float value) {
+    Running().Parameter(parameter) = value;
+}
+
+float Animator::Number(std::string_view parameter) {
+    return Running().Parameter(parameter);
+}
+
+void Animator::Fire(std::string_view trigger) {
+    SetFlag(trigger, true);
+}
+
+void Animator::Unfire(std::string_view trigger) {
+    SetFlag(trigger, false);
+}
+
+void Animator::Play(std::string_view state) {
+    FadeTo(state, 0);
+}
+
+void Animator::PlayFrom(std::string_view state, float progress) {
+    FadeToFrom(state, 0, progress);
+}
+
+void Animator::FadeTo(std::string_view state, float seconds) {
+    Running().Enter(state, std::nullopt, [=](float) { return seconds; });
+}
+
+void Animator::FadeToFrom(std::string_view state, float seconds, float progress) {
+    Running().Enter(state, progress, [=](float) { return seconds; });
+}
+
+void Animator::FadeByFraction(std::string_view state, float fraction) {
+    Running().Enter(state, std::nullopt, [=](float length) { return length * fraction; });
+}
+
+void Animator::Seek(float progress) {
+    if (const std::string_view state = CurrentState().name; !state.empty()) PlayFrom(state, progress);
+}
+
+void Animator::Stop() {
+    for (LayerPlayer& layer : Running().layers) layer.Stop();
+}
+
+StateInfo Animator::CurrentState(int layer) {
+    const auto& layers = Running().layers;
+    return layer >= 0 && layer < std::ssize(layers) ? layers[layer].Current() : StateInfo();
+}
+
+int Animator::LayerIndex(std::string_view name) {
+    const auto& layers = Running().layers;
+    const auto found = std::ranges::find_if(layers, [&](const LayerPlayer& layer) { return layer.Layer().name == name; });
+    return found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
+}
+
+void Animator::Advance(float seconds) {
+    Running().Advance(seconds);
+}
+
+void Animator::CheckContent() {
+    if (machine && clip) throw std::runtime_error("an animator takes a machine or a clip, not both");
+    Running().Bind();
+}
+
+void Animator::OnDeactivated() {
+    if (run) run->Reset();
+}
+
+void Animator::OnDestroy() {
+    if (!run) return;
+    for (LayerPlayer& layer : run->layers) layer.DestroyBehaviours();
+}
+
+}  // namespace engine

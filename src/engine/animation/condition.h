@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/list.h"
+#include "engine/content/data.h"
+
+namespace engine {
+
+/// A value that code sets and transitions read. Flags and triggers are 0 or 1.
+struct AnimationParameter {
+    std::string name;
+    float initial = 0;
+    /// Stays set until a transition uses it up.
+    bool isTrigger = false;
+};
+
+/// The index of the parameter of that name, or -1.
+int FindParameter(const List<AnimationParameter>& parameters, std::string_view name);
+
+/// When a transition may be taken: "open", "not open and speed > 0.5", "hit or lives == 0".
+class TransitionCondition {
+public:
+    /// Always holds.
+    TransitionCondition() = default;
+    TransitionCondition(const Data& text, const List<AnimationParameter>& parameters);
+
+    /// Says whether it holds, and if so clears the triggers that made it hold. With `needsTrigger` it holds only
+    /// through a trigger.
+    bool Take(List<float>& values, bool needsTrigger) const;
+
+private:
+    enum class Relation { Equal, Unequal, Below, AtMost, Above, AtLeast };
+
+    struct Test {
+        bool Holds(float value) const;
+
+        int parameter = 0;
+        Relation relation = Relation::Unequal;
+        float operand = 0;
+        bool usesTrigger = false;
+    };
+
+    static Test ParseTest(const Data& where, List<std::string> words, const List<AnimationParameter>& parameters);
+
+    /// It holds when all tests of any one of these do.
+    List<List<Test>> alternatives{List<Test>()};
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/animation/rig_pose.h"
+#include "engine/base/function_ref.h"
+#include "engine/base/list.h"
+
+namespace engine {
+
+/// What is playing, over what it is still fading in from. A fade that is interrupted goes on underneath the next one,
+/// so the picture never jumps.
+class FadeStack {
+public:
+    struct Playhead {
+        /// Which state or clip; its owner gives the meaning.
+        int index = 0;
+        float progress = 0;
+        float fadeSeconds = 0;
+        float weight = 1;
+    };
+
+    FadeStack() { playheads.reserve(kDepth); }
+
+    bool IsEmpty() const { return playheads.empty(); }
+    bool IsFading() const { return playheads.Count() > 1; }
+    const Playhead& Top() const { return playheads.back(); }
+
+    void Push(int index, float progress, float fadeSeconds);
+    void Clear() { playheads.clear(); }
+
+    /// `lengthOf` gives the seconds of one pass.
+    void Advance(float seconds, FunctionRef<float(int index)> lengthOf);
+    /// Lays the mix of the playheads over `pose`; `sample` lays one of them over the pose it is given.
+    void Mix(RigPose& pose, FunctionRef<void(const Playhead&, RigPose&)> sample);
+
+private:
+    static constexpr int kDepth = 6;
+
+    List<Playhead> playheads;
+    RigPose below, incoming;
+};
+
+}  // namespace engine

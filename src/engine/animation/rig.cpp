@@ -1,0 +1,165 @@
+#include "engine/animation/rig.h"
+
+#include "engine/content/reader.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+float PhaseOf(const Clip& clip, float seconds) {
+    return clip.Length() > 0 ? seconds / clip.Length() : 0;
+}
+
+float PhaseOf(const Clip& clip, const Track& track, const Track::Key& key) {
+    return track.spread ? key.time : PhaseOf(clip, key.time);
+}
+
+/// The numbers that a key gives, in order. A lone number for a vector stands for both x and y.
+List<float> ReadNumbers(const Data& data, const AnimatedField& field, bool single, Reader& reader) {
+    if (single || field.NumberCount() == 1) return {data.AsFloat()};
+    if (field.GetValueType().kind == Value::Kind::Color) {
+        const Vec4 color = reader.ReadValue(data, field.GetValueType()).numbers;
+        return {color.r, color.g, color.b, color.a};
+    }
+    if (data.IsScalar()) return {data.AsFloat(), data.AsFloat()};
+    const auto numbers = reader.Read<List<float>>(data);
+    if (numbers.Count() < 2 || numbers.Count() > field.NumberCount()) throw ContentError(data, "wrong count of numbers");
+    return numbers;
+}
+
+/// A slope between two others that never overshoots: flat at a peak, and near the gentler one elsewhere.
+float JoinSlopes(float before, float after) {
+    return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
+
+Curve MakeCurve(List<Curve::Key> keys, KeyEase ease, bool loop) {
+    const auto slopeAfter = [&](int i) { return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time); };
+    const int last = keys.Count() - 1;
+    const bool closed = loop && last > 0 && keys[0].time == 0 && keys[last].time == 1 && keys[0].value == keys[last].value;
+
+    Curve curve;
+    for (int i = 0; i <= last; ++i) {
+        const float before = i > 0 ? slopeAfter(i - 1) : closed ? slopeAfter(last - 1) : 0;
+        const float after = i < last ? slopeAfter(i) : closed ? slopeAfter(0) : 0;
+        Curve::Key key = keys[i];
+        key.slopeIn = ease == KeyEase::Smooth ? JoinSlopes(before, after) : before;
+        key.slopeOut = ease == KeyEase::Smooth ? key.slopeIn : ease == KeyEase::Linear ? after : kInfinity;
+        curve.Add(key);
+    }
+    return curve;
+}
+
+/// "Class.operation" alone is a call on the animated node itself.
+Binding ReadCall(const Data& data, Reader& reader) {
+    if (data.IsMap()) return reader.ReadBinding(data, {});
+    Data binding = ScalarAt(data, {});
+    binding.kind = Data::Kind::Map;
+    binding.items = {data};
+    binding.items[0].key = "call";
+    return reader.ReadBinding(binding, {});
+}
+
+bool Crosses(float phase, float from, float to, bool loop) {
+    // A call at the very end belongs to the pass that it ends, any other to the pass that goes on from it.
+    if (phase >= 1) return loop ? std::floor(from) < std::floor(to) : from < 1 && to >= 1;
+    const float next = loop ? std::ceil(from - phase) + phase : phase;
+    return from <= next && next < to;
+}
+
+}  // namespace
+
+void Rig::Bind(Node& root, const Clip& clip) {
+    if (Find(clip)) return;
+    BoundClip& bound = clips.emplace_back(BoundClip{.clip = clip});
+    for (const Track& track : clip.tracks.all) Guarded(nullptr, [&] { BindTrack(root, track, bound); });
+
+    const Ref<Node> top = root.Root();
+    Reader reader(root, &root, {&top, 1});
+    for (const Clip::Call& call : clip.calls.all) {
+        Guarded(nullptr, [&] { bound.calls.push_back({PhaseOf(clip, call.time), ReadCall(call.binding, reader)}); });
+    }
+}
+
+void Rig::BindTrack(Node& root, const Track& track, BoundClip& bound) {
+    const Clip& clip = *bound.clip;
+    int number = 0;
+    const int index = Include(AnimatedField(root, track, number));
+    const AnimatedField& field = fields[index];
+    Reader reader(root, &root, {});
+
+    if (field.NumberCount() == 0) {
+        if (track.relative) throw ContentError(track.where, "only numbers can be added to");
+        StepTrack stepped{index};
+        for (const Track::Key& key : track.keys) {
+            stepped.steps.push_back({PhaseOf(clip, track, key), reader.ReadValue(key.value, field.GetValueType())});
+        }
+        bound.steps.push_back(std::move(stepped));
+        return;
+    }
+
+    const bool single = number != AnimatedField::kAllNumbers;
+    List<List<Curve::Key>> keys;
+    for (const Track::Key& key : track.keys) {
+        const List<float> numbers = ReadNumbers(key.value, field, single, reader);
+        if (keys.empty()) keys.resize(numbers.size());
+        if (keys.size() != numbers.size()) throw ContentError(key.value, "each key needs as many numbers as the first");
+        for (int i = 0; i < keys.Count(); ++i) keys[i].push_back({PhaseOf(clip, track, key), numbers[i]});
+    }
+    for (int i = 0; i < keys.Count(); ++i) {
+        bound.numbers.push_back(
+            {index, single ? number : i, track.relative, MakeCurve(keys[i], track.ease.value_or(clip.ease), clip.loop)});
+    }
+}
+
+int Rig::Include(AnimatedField field) {
+    const auto known = std::ranges::find_if(fields, [&](const AnimatedField& other) { return other.IsSameAs(field); });
+    const auto index = static_cast<int>(known - fields.begin());
+    if (known == fields.end()) fields.push_back(std::move(field));
+    return index;
+}
+
+const Rig::BoundClip* Rig::Find(const Clip& clip) const {
+    const auto found = std::ranges::find_if(clips, [&](const BoundClip& bound) { return bound.clip.Target() == &clip; });
+    return found == clips.end() ? nullptr : &*found;
+}
+
+void Rig::Rest(RigPose& pose) const {
+    pose.resize(fields.size());
+    std::ranges::transform(fields, pose.begin(), &AnimatedField::Rest);
+}
+
+void Rig::Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) const {
+    const float forward = clip.loop ? Wrap(progress, 1) : Clamp01(progress);
+    const float phase = reverse ? 1 - forward : forward;
+    const BoundClip& bound = *Find(clip);
+    for (const NumberTrack& track : bound.numbers) {
+        float& number = pose[track.field].numbers[track.number];
+        number = track.curve.At(phase) + (track.relative ? number : 0);
+        pose[track.field].driven |= 1u << track.number;
+    }
+    for (const StepTrack& track : bound.steps) {
+        const auto next = std::ranges::upper_bound(track.steps.begin() + 1, track.steps.end(), phase, {}, &Step::phase);
+        pose[track.field] = {.stepped = &std::prev(next)->value, .driven = 1};
+    }
+}
+
+void Rig::Apply(const RigPose& pose) {
+    auto posed = pose.begin();
+    for (AnimatedField& field : fields) field.Write(*posed++);
+}
+
+void Rig::MakeCalls(const Clip& clip, float from, float to, bool reverse, const Object& caller) const {
+    const List<Call>& calls = Find(clip)->calls;
+    // When the clip went round, the calls ahead of `from` come before those at its beginning.
+    const float start = from - std::floor(from);
+    for (const bool wrapped : {false, true}) {
+        for (int i = 0; i < calls.Count(); ++i) {
+            const Call& call = calls[reverse ? calls.Count() - 1 - i : i];
+            const float phase = reverse ? 1 - call.phase : call.phase;
+            if ((phase < start) != wrapped || !Crosses(phase, from, to, clip.loop) || !caller.IsAlive()) continue;
+            Guarded(&caller, [&] { call.binding.Call({}); });
+        }
+    }
+}
+
+}  // namespace engine

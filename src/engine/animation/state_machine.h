@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/clip.h"
+#include "engine/animation/condition.h"
+#include "engine/animation/state_behaviour.h"
+#include "engine/content/asset_container.h"
+
+namespace engine {
+
+/// States that play clips and the transitions between them, shared by the animators that run it. The forms are in
+/// docs/content/animation.md.
+class StateMachine : public Asset, public AssetContainer {
+public:
+    struct Transition {
+        int target = 0;
+        TransitionCondition condition;
+        /// The passes that must have been played first.
+        std::optional<float> after;
+        float fadeSeconds = 0;
+        /// The states that an any-state transition does not leave.
+        List<int> except;
+    };
+
+    struct BlendPoint {
+        float position = 0;
+        Ref<Clip> clip;
+    };
+
+    struct State {
+        std::string name;
+        std::string tag;
+        /// One clip, or the clips of a blend by rising position.
+        List<BlendPoint> clips;
+        int blendParameter = -1;
+        float speed = 1;
+        bool reverse = false;
+        List<Ref<StateBehaviour>> behaviours;
+        List<Transition> transitions;
+    };
+
+    struct Layer {
+        /// The index of the state of that name, or -1.
+        int FindState(std::string_view stateName) const;
+
+        std::string name;
+        /// It begins in the first.
+        List<State> states;
+        List<Transition> anyState;
+    };
+
+    static void Describe(Type<StateMachine>& type);
+    /// A machine whose only state plays `clip`.
+    static Ref<StateMachine> Playing(Clip& clip);
+
+    const List<AnimationParameter>& Parameters() const { return parameters; }
+    const List<Layer>& Layers() const { return layers; }
+
+    /// The clip of the state of that name.
+    Asset* FindContained(std::string_view name) const override;
+    void OnLoaded() override;
+
+private:
+    /// States name each other and the parameters in any order, so the text is kept until all of it is there.
+    struct Text {
+        void Read(const Data& source, Reader&) { data = source; }
+        Data data;
+    };
+
+    Text parametersText, statesText, anyText, layersText;
+    float fade = 0.1f;
+    List<AnimationParameter> parameters;
+    List<Layer> layers;
+};
+
+}  // namespace engine
