@@ -86,12 +86,12 @@ bool AnimatedField::IsSameAs(const AnimatedField& other) const {
 
 int AnimatedField::NumberCount() const {
     switch (GetValueType().kind) {
-    case Value::Kind::Float: return 1;
-    case Value::Kind::Vec2: return 2;
-    case Value::Kind::Vec3: return 3;
-    case Value::Kind::Vec4:
-    case Value::Kind::Color: return 4;
-    default: return 0;
+        case Value::Kind::Float: return 1;
+        case Value::Kind::Vec2: return 2;
+        case Value::Kind::Vec3: return 3;
+        case Value::Kind::Vec4:
+        case Value::Kind::Color: return 4;
+        default: return 0;
     }
 }
 

@@ -62,7 +62,8 @@ public:
         for (LayerPlayer& layer : layers) {
             if (animator.IsLive()) layer.Advance(seconds, rig);
         }
-        const bool stopped = std::ranges::all_of(layers, [](const LayerPlayer& layer) { return layer.CurrentIndex() < 0; });
+        const bool stopped =
+            std::ranges::all_of(layers, [](const LayerPlayer& layer) { return layer.CurrentIndex() < 0; });
         if (stopped || !animator.IsLive()) return;
         rig.Rest(pose);
         for (LayerPlayer& layer : layers) layer.Sample(rig, pose);
@@ -166,7 +167,8 @@ StateInfo Animator::CurrentState(int layer) {
 
 int Animator::LayerIndex(std::string_view name) {
     const auto& layers = Running().layers;
-    const auto found = std::ranges::find_if(layers, [&](const LayerPlayer& layer) { return layer.Layer().name == name; });
+    const auto found =
+        std::ranges::find_if(layers, [&](const LayerPlayer& layer) { return layer.Layer().name == name; });
     return found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
 }
 

@@ -43,7 +43,8 @@ public:
     void FadeByFraction(std::string_view state, float fraction);
     /// Plays the first layer's current state again from `progress`.
     void Seek(float progress);
-    /// Leaves the current states, telling their behaviours inside this call, and holds the pose until a state is played.
+    /// Leaves the current states, telling their behaviours inside this call, and holds the pose until a state is
+    /// played.
     void Stop();
 
     /// During a cross-fade it is the state being faded to.

@@ -51,12 +51,12 @@ TransitionCondition::Test TransitionCondition::ParseTest(const Data& where, List
 
 bool TransitionCondition::Test::Holds(float value) const {
     switch (relation) {
-    case Relation::Equal: return value == operand;
-    case Relation::Unequal: return value != operand;
-    case Relation::Below: return value < operand;
-    case Relation::AtMost: return value <= operand;
-    case Relation::Above: return value > operand;
-    case Relation::AtLeast: return value >= operand;
+        case Relation::Equal: return value == operand;
+        case Relation::Unequal: return value != operand;
+        case Relation::Below: return value < operand;
+        case Relation::AtMost: return value <= operand;
+        case Relation::Above: return value > operand;
+        case Relation::AtLeast: return value >= operand;
     }
     return false;
 }

@@ -65,7 +65,8 @@ void LayerPlayer::TellBehaviours() {
     const auto tell = [&](int state, float progress, auto notice) {
         if (state < 0) return;
         for (const Ref<StateBehaviour>& behaviour : behaviours[state]) {
-            if (animator.IsAlive()) Guarded(&animator, [&] { (*behaviour.*notice)(animator, InfoOf(state, progress)); });
+            if (animator.IsAlive())
+                Guarded(&animator, [&] { (*behaviour.*notice)(animator, InfoOf(state, progress)); });
         }
     };
     tell(std::exchange(told, -1), toldProgress, &StateBehaviour::OnLeft);

@@ -23,7 +23,8 @@ List<float> ReadNumbers(const Data& data, const AnimatedField& field, bool singl
     }
     if (data.IsScalar()) return {data.AsFloat(), data.AsFloat()};
     const auto numbers = reader.Read<List<float>>(data);
-    if (numbers.Count() < 2 || numbers.Count() > field.NumberCount()) throw ContentError(data, "wrong count of numbers");
+    if (numbers.Count() < 2 || numbers.Count() > field.NumberCount())
+        throw ContentError(data, "wrong count of numbers");
     return numbers;
 }
 
@@ -33,9 +34,12 @@ float JoinSlopes(float before, float after) {
 }
 
 Curve MakeCurve(List<Curve::Key> keys, KeyEase ease, bool loop) {
-    const auto slopeAfter = [&](int i) { return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time); };
+    const auto slopeAfter = [&](int i) {
+        return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
+    };
     const int last = keys.Count() - 1;
-    const bool closed = loop && last > 0 && keys[0].time == 0 && keys[last].time == 1 && keys[0].value == keys[last].value;
+    const bool closed =
+        loop && last > 0 && keys[0].time == 0 && keys[last].time == 1 && keys[0].value == keys[last].value;
 
     Curve curve;
     for (int i = 0; i <= last; ++i) {
@@ -106,8 +110,8 @@ void Rig::BindTrack(Node& root, const Track& track, BoundClip& bound) {
         for (int i = 0; i < keys.Count(); ++i) keys[i].push_back({PhaseOf(clip, track, key), numbers[i]});
     }
     for (int i = 0; i < keys.Count(); ++i) {
-        bound.numbers.push_back(
-            {index, single ? number : i, track.relative, MakeCurve(keys[i], track.ease.value_or(clip.ease), clip.loop)});
+        bound.numbers.push_back({index, single ? number : i, track.relative,
+                                 MakeCurve(keys[i], track.ease.value_or(clip.ease), clip.loop)});
     }
 }
 
@@ -119,7 +123,8 @@ int Rig::Include(AnimatedField field) {
 }
 
 const Rig::BoundClip* Rig::Find(const Clip& clip) const {
-    const auto found = std::ranges::find_if(clips, [&](const BoundClip& bound) { return bound.clip.Target() == &clip; });
+    const auto found =
+        std::ranges::find_if(clips, [&](const BoundClip& bound) { return bound.clip.Target() == &clip; });
     return found == clips.end() ? nullptr : &*found;
 }
 

@@ -46,7 +46,8 @@ void Skeleton::CheckContent() {
 
 List<Ref<PictureDrawer>> Skeleton::BonesCalled(const std::string& nameOrTag) const {
     List<Ref<PictureDrawer>> bones = GetNode().FindAllBelow<PictureDrawer>(Search::All);
-    std::erase_if(bones, [&](const auto& bone) { return bone->Name() != nameOrTag && bone->GetNode().tag != nameOrTag; });
+    std::erase_if(bones,
+                  [&](const auto& bone) { return bone->Name() != nameOrTag && bone->GetNode().tag != nameOrTag; });
     if (bones.empty()) throw std::runtime_error(fmt::format("no bone with a picture is called \"{}\"", nameOrTag));
     return bones;
 }

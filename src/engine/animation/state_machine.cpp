@@ -101,7 +101,8 @@ private:
         const Data* go = state.Find("go");
         List<Transition> transitions = go ? ReadTransitions(*go) : List<Transition>();
         if (const Data* then = state.Find("then")) {
-            transitions.push_back({.target = RequireState(*then, then->AsText()), .after = 1, .fadeSeconds = fadeSeconds});
+            transitions.push_back(
+                {.target = RequireState(*then, then->AsText()), .after = 1, .fadeSeconds = fadeSeconds});
         }
         return transitions;
     }

@@ -148,9 +148,17 @@ TEST_F(AnimatorTest, ConditionsReadTheParameters) {
     const struct {
         const char* condition;
         bool holds;
-    } cases[] = {{"on", true},      {"not on", false},  {"n == 2", true},         {"n != 2", false},
-                 {"n < 2", false},  {"n <= 2", true},   {"n > 1.5", true},        {"n >= 3", false},
-                 {"on and off", false}, {"off or on", true}, {"off and on or n == 2 and not off", true}};
+    } cases[] = {{"on", true},
+                 {"not on", false},
+                 {"n == 2", true},
+                 {"n != 2", false},
+                 {"n < 2", false},
+                 {"n <= 2", true},
+                 {"n > 1.5", true},
+                 {"n >= 3", false},
+                 {"on and off", false},
+                 {"off or on", true},
+                 {"off and on or n == 2 and not off", true}};
     std::string states = "states:\n  yes: {}\n";
     for (const auto& each : cases) states += fmt::format("  {0}: {{go: {{yes: {0}}}}}\n", each.condition);
     Animate("parameters: {on: true, off: false, n: 2}\n" + states);
