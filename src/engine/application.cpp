@@ -113,7 +113,6 @@ void Application::Update() {
 void Application::Draw() {
     Drawing::DrawCameras();
     Canvas::DrawOverlays();
-    Gui::Run({}, false);
     const ButtonState& click = Input::Mouse(MouseButton::Left);
     Gui::Run(Input::MousePosition(), click.held || click.pressed);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/visuals/rounded_rect.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
