@@ -37,6 +37,7 @@ engine::Resolution ParseWindowSize(const std::string& text) {
 void Play(engine::Options options, bool fullScreen) {
     options.window.display = engine::Display::Window;
     options.window.title = Ruvek::kGameTitle;
+    options.sound = engine::SoundOutput::Speakers;
     options.seed = std::random_device()();
 
     engine::Application application(options);

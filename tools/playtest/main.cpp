@@ -5,6 +5,7 @@
 #include "engine/content/content_check.h"
 #include "engine/content/files.h"
 #include "engine/content/type.h"
+#include "engine/ui/localisation/translations.h"
 
 int main(int argc, char** argv) {
     CLI::App commandLine("Runs and checks Ruvekland without a player.");
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         }
         const engine::Application application(options);
         engine::ContentCheck::Run();
+        engine::Translations::CheckTexts();
     });
     return engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
