@@ -8,9 +8,7 @@ namespace Ruvek {
 RUVEK_REGISTER(Audio);
 
 void Audio::Describe(engine::Type<Audio>& type) {
-    type.Operation("Play", &Audio::Play)
-        .Operation("PlayDelayed", &Audio::PlayDelayed)
-        .Operation("Stop", &Audio::Stop);
+    type.Operation("Play", &Audio::Play).Operation("PlayDelayed", &Audio::PlayDelayed).Operation("Stop", &Audio::Stop);
 }
 
 void Audio::CheckMuted(engine::SoundEmitter& source) {

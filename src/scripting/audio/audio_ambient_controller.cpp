@@ -23,15 +23,18 @@ RUVEK_REGISTER(AudioAmbientController);
 void AudioAmbientController::Describe(engine::Type<AudioAmbientController>& type) {
     type.Field("fadeoutCurve", &AudioAmbientController::fadeoutCurve)
         .Field("crossFadeDuration", &AudioAmbientController::crossFadeDuration)
-        .Operation("ActivateCustomAmbient", engine::Overload<engine::SoundEmitter&>(&AudioAmbientController::ActivateCustomAmbient))
-        .Operation("DeactivateToDefaultAmbient", engine::Overload<>(&AudioAmbientController::DeactivateToDefaultAmbient));
+        .Operation("ActivateCustomAmbient",
+                   engine::Overload<engine::SoundEmitter&>(&AudioAmbientController::ActivateCustomAmbient))
+        .Operation("DeactivateToDefaultAmbient",
+                   engine::Overload<>(&AudioAmbientController::DeactivateToDefaultAmbient));
 }
 
 void AudioAmbientController::ActivateCustomAmbient(engine::SoundEmitter& source) {
     ActivateCustomAmbient(source, fadeoutCurve, crossFadeDuration);
 }
 
-void AudioAmbientController::ActivateCustomAmbient(engine::SoundEmitter& source, const engine::Curve& curve, float duration) {
+void AudioAmbientController::ActivateCustomAmbient(engine::SoundEmitter& source, const engine::Curve& curve,
+                                                   float duration) {
     if (actualAudioSource == &source) return;
     const engine::Ref<engine::SoundEmitter> displaced = std::exchange(actualAudioSource, source);
     // A source that no fade drives any more would play on at the volume it has reached.

@@ -8,8 +8,7 @@ namespace Ruvek {
 RUVEK_REGISTER(AudioDrivenVibration);
 
 void AudioDrivenVibration::Describe(engine::Type<AudioDrivenVibration>& type) {
-    type.Field("amplification", &AudioDrivenVibration::amplification)
-        .Field("startAt", &AudioDrivenVibration::startAt);
+    type.Field("amplification", &AudioDrivenVibration::amplification).Field("startAt", &AudioDrivenVibration::startAt);
 }
 
 void AudioDrivenVibration::OnWake() {

@@ -194,7 +194,8 @@ TEST_F(SoundTest, ABrokenFileIsAnErrorThatNamesIt) {
         {"empty.ogg", ""}, {"text.ogg", "woof"}, {"head.ogg", whole.substr(0, 200)}};
     for (const auto& [name, bytes] : files) {
         WriteFile(name, bytes);
-        EXPECT_THAT([&] { Assets::Load<SoundClip>(name); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(name)));
+        EXPECT_THAT([&] { Assets::Load<SoundClip>(name); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(name)));
     }
 }
 

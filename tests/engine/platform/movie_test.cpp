@@ -12,7 +12,8 @@ constexpr const char* kFlag = "engine/platform/flag.m4v";
 class MovieTest : public DrawnTest {
 protected:
     /// The screen after a black frame and whatever the movie then showed.
-    Image AfterPlaying(const char* path, const std::function<void()>& act = [] {}) {
+    Image AfterPlaying(
+        const char* path, const std::function<void()>& act = [] {}) {
         RunFrames();
         act();
         Movie::Play(path);
@@ -30,14 +31,21 @@ TEST_F(MovieTest, PlaysToItsLastPictureUprightAndFittedOnBlack) {
 
 TEST_F(MovieTest, AnyPressSkipsIt) {
     VirtualPad pad;
-    const std::function<void()> presses[] = {[] { VirtualKeyboard::Press("X"); }, [] { VirtualMouse::Press({5, 5}); },
-                                             [] { VirtualTouchScreen::Press({5, 5}); }, [&] { pad.Press("a"); }};
+    const std::function<void()> presses[] = {[] { VirtualKeyboard::Press("X"); },
+                                             [] {
+                                                 VirtualMouse::Press({5, 5});
+                                             },
+                                             [] {
+                                                 VirtualTouchScreen::Press({5, 5});
+                                             },
+                                             [&] { pad.Press("a"); }};
     for (const auto& press : presses) EXPECT_THAT(AfterPlaying(kFlag, press).At(100, 10), Shows("#000000"));
 }
 
 TEST_F(MovieTest, AMissingOrBrokenFileEndsItAtOnce) {
     WriteFile("broken.m4v", "not a movie");
-    for (const char* path : {"missing.m4v", "broken.m4v"}) EXPECT_THAT(AfterPlaying(path).At(100, 10), Shows("#000000"));
+    for (const char* path : {"missing.m4v", "broken.m4v"})
+        EXPECT_THAT(AfterPlaying(path).At(100, 10), Shows("#000000"));
     EXPECT_TRUE(Logged("broken.m4v cannot be played"));
 }
 

@@ -38,7 +38,8 @@ TEST_F(TranslationsTest, ATextFollowsItsTermAndTheLanguageEvenWhileHidden) {
 }
 
 TEST_F(TranslationsTest, FaultyTablesStillGiveTextsAndFailTheCheck) {
-    WriteFile("text/a.yaml", "A/HALF: {en: Half, ja: 半}\nA/ODD: {en: \"\\U0001F9B4\", cs: ř, ja: 骨}\nA/TYPO: {cz: Ne}");
+    WriteFile("text/a.yaml",
+              "A/HALF: {en: Half, ja: 半}\nA/ODD: {en: \"\\U0001F9B4\", cs: ř, ja: 骨}\nA/TYPO: {cz: Ne}");
     WriteFile("text/b.yaml", "A/HALF: {en: Again}");
     WriteFile("text/c.yaml", "{not: [closed");
     Translations::SetLanguage("Czech");

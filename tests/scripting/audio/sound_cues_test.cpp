@@ -87,7 +87,8 @@ class SoundCueTest : public EngineTest {
 protected:
     /// Makes a node with an emitter and the component `cue`.
     void LoadCue(const std::string& cue, const std::string& emitterFields = "") {
-        node = Load("name: Cue\ncomponents:\n  SoundEmitter: {clip: engine/audio/tone.ogg, " + emitterFields + "}\n  " + cue);
+        node = Load("name: Cue\ncomponents:\n  SoundEmitter: {clip: engine/audio/tone.ogg, " + emitterFields + "}\n  " +
+                    cue);
         source = node->Get<SoundEmitter>();
     }
 

@@ -28,7 +28,8 @@ public:
 
     bool Open(const std::string& file) {
         // Naming the protocol and the format keeps the file from choosing others, such as a playlist of web addresses.
-        if (avformat_open_input(&container, ("file:" + file).c_str(), av_find_input_format("mp4"), nullptr) < 0) return false;
+        if (avformat_open_input(&container, ("file:" + file).c_str(), av_find_input_format("mp4"), nullptr) < 0)
+            return false;
         const AVCodec* kind = nullptr;
         const int index = av_find_best_stream(container, AVMEDIA_TYPE_VIDEO, -1, -1, &kind, 0);
         if (index < 0) return false;
@@ -38,8 +39,9 @@ public:
         converted->format = AV_PIX_FMT_RGBA;
         converted->width = stream->codecpar->width;
         converted->height = stream->codecpar->height;
-        return stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0 && av_frame_get_buffer(converted, 0) >= 0 &&
-               avcodec_parameters_to_context(codec, stream->codecpar) >= 0 && avcodec_open2(codec, kind, nullptr) >= 0;
+        return stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0 &&
+               av_frame_get_buffer(converted, 0) >= 0 && avcodec_parameters_to_context(codec, stream->codecpar) >= 0 &&
+               avcodec_open2(codec, kind, nullptr) >= 0;
     }
 
     int Width() const override { return converted->width; }
@@ -50,7 +52,8 @@ public:
         if (!Decode() || !Convert()) return false;
         const int rowSize = Width() * kBytesPerPixel;
         for (int row = 0; row < Height(); ++row) {
-            std::memcpy(pixels + (Height() - 1 - row) * rowSize, converted->data[0] + row * converted->linesize[0], rowSize);
+            std::memcpy(pixels + (Height() - 1 - row) * rowSize, converted->data[0] + row * converted->linesize[0],
+                        rowSize);
         }
         return true;
     }
@@ -71,8 +74,9 @@ private:
     }
 
     bool Convert() {
-        converter = sws_getCachedContext(converter, picture->width, picture->height, static_cast<AVPixelFormat>(picture->format),
-                                         Width(), Height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        converter = sws_getCachedContext(converter, picture->width, picture->height,
+                                         static_cast<AVPixelFormat>(picture->format), Width(), Height(),
+                                         AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         return converter && sws_scale_frame(converter, converted, picture) >= 0;
     }
 
