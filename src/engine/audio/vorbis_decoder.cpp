@@ -17,6 +17,14 @@ stb_vorbis* Open(const std::string& file) {
                                   &error, nullptr);
 }
 
+/// Whether the file's last page says that it is the last. The library would take any page for the end.
+bool HasItsEnd(std::string_view file) {
+    constexpr std::size_t kFlagsOffset = 5;
+    constexpr char kLastPageFlag = 4;
+    const std::size_t flags = file.rfind("OggS") + kFlagsOffset;
+    return flags < file.size() && (file[flags] & kLastPageFlag) != 0;
+}
+
 }  // namespace
 
 VorbisDecoder::VorbisDecoder(std::shared_ptr<const std::string> newFile)
@@ -25,7 +33,8 @@ VorbisDecoder::VorbisDecoder(std::shared_ptr<const std::string> newFile)
     const stb_vorbis_info info = stb_vorbis_get_info(state.get());
     const unsigned length = stb_vorbis_stream_length_in_samples(state.get());
     if (info.channels > 2) throw std::runtime_error("a sound must be mono or stereo");
-    if (length == 0 || length > kMaxFrames) throw std::runtime_error("the sound is empty or cut short");
+    if (length == 0 || length > kMaxFrames || !HasItsEnd(*file))
+        throw std::runtime_error("the sound is empty or cut short");
     channels = info.channels;
     rate = static_cast<int>(info.sample_rate);
     frames = static_cast<int>(length);

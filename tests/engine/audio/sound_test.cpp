@@ -191,7 +191,7 @@ TEST_F(SoundTest, MixerParametersTurnTheirGroupsDown) {
 TEST_F(SoundTest, ABrokenFileIsAnErrorThatNamesIt) {
     const std::string whole = Files::Read(kLongTone).value();
     const std::pair<std::string, std::string> files[] = {
-        {"empty.ogg", ""}, {"text.ogg", "woof"}, {"head.ogg", whole.substr(0, 200)}};
+        {"empty.ogg", ""}, {"text.ogg", "woof"}, {"cut.ogg", whole.substr(0, whole.rfind("OggS"))}};
     for (const auto& [name, bytes] : files) {
         WriteFile(name, bytes);
         EXPECT_THAT([&] { Assets::Load<SoundClip>(name); },
