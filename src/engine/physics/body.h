@@ -64,6 +64,10 @@ private:
     /// How the position, or the rotation, changes.
     template <class T>
     struct Course {
+        T VelocityFrom(T now) const;
+        T NextAfter(T now) const;
+        void Finish(T start);
+
         T velocity{};
         std::optional<T> target;
         std::optional<T> reported;  // The velocity of the move just made, while its contacts are delivered.
@@ -78,8 +82,10 @@ private:
     void FollowNode();
     void PlaceSolverBody();
     void PrepareStep();
+    void ApplyMotion();
     void PrepareDynamicStep();
     void FinishStep();
+    void ForgetMove();
     void Show(float fraction);
     void RememberNode();
 

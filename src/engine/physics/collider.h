@@ -74,7 +74,9 @@ private:
     void QueueRefresh();
     void Detach();
     void Refresh();
+    void ChooseAnchor();
     Pose PlaceAnchor();
+    void NoticeMoveByHand();
     void ClearFixtures();
 
     bool trigger = false;
@@ -87,7 +89,7 @@ private:
     bool ownsAnchor = false;
     List<b2Fixture*> fixtures;
     Affine shapeToAnchor;
-    Vec2 firstPlace;
+    Affine firstPlace;
 
     std::uint32_t identity = 0;  // For ignored pairs; lasts as long as the collider.
     std::uint32_t serial = 0;    // New each time it comes into the world, and 0 while out of it.

@@ -35,8 +35,8 @@ private:
     void OnDisable() override;
 
     void PrepareStep();
-    bool Matches(const Body& own) const;
-    void TakeHold(const Body& own);
+    bool IsAsDescribed() const;
+    void TakeHold();
     void LetGo();
 
     Ref<Body> body;
