@@ -12,6 +12,7 @@
 #include "engine/content/files.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/drawing.h"
 #include "engine/render/gui.h"
@@ -75,6 +76,7 @@ void Application::RunFrame(float seconds) {
     Request::FinishDue(options.fixedClock);
 
     while (Clock::NextPhysicsStep()) StepPhysics();
+    PhysicsWorld::Current().ShowBodies(Clock::PhysicsFraction());
 
     Update();
 
@@ -91,8 +93,10 @@ void Application::ReadDevices() {
 }
 
 void Application::StepPhysics() {
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.ShowBodies(1);
     Passes::Run(Hook::PhysicsStep, &Component::OnPhysicsStep);
-
+    world.Step();
     Scheduler::ResumeAfterPhysicsStep();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 /// Whether an anticlockwise convex loop holds the point, its sides included.
 bool Holds(const Contour& loop, Vec2 point) {
     Vec2 from = loop.back();
-    for (const Vec2 to : loop) {
+    for (const Vec2& to : loop) {
         if (Cross(to - from, point - from) < 0) return false;
         from = to;
     }
@@ -91,7 +92,7 @@ float ColliderShape::RadiusUnder(const Affine& mapping) const {
 Rect ColliderShape::BoundsUnder(const Affine& mapping) const {
     std::optional<Box> box;
     for (const Contour& loop : pieces.empty() ? rims : pieces) {
-        for (const Vec2 point : loop) {
+        for (const Vec2& point : loop) {
             const Vec3 place = ToVec3(mapping.MapPoint(point));
             box = box ? box->Including(place) : Box{place, place};
         }

@@ -59,7 +59,7 @@ private:
     const Contour& Mapped(const Contour& loop) const {
         static Contour mapped;
         mapped.clear();
-        for (const Vec2 point : loop) {
+        for (const Vec2& point : loop) {
             const Vec2 place = mapping.MapPoint(point);
             if (!IsFinite(place)) continue;
             if (mapped.empty() || Distance(mapped.back(), place) >= kShortestSide) mapped.push_back(place);
