@@ -188,7 +188,8 @@ void Body::RememberNode() {
 
 void Body::Show(float fraction) {
     if (!interpolated) fraction = 1;
-    const Pose blend{Lerp(previous.position, pose.position, fraction), Lerp(previous.rotation, pose.rotation, fraction)};
+    const Pose blend{Lerp(previous.position, pose.position, fraction),
+                     Lerp(previous.rotation, pose.rotation, fraction)};
     if (blend == shown && !nodeMoved) return;
     Node& node = GetNode();
     if (blend.rotation != shown.rotation || node.Rotation() != shownRotation) node.SetAngle(blend.rotation);

@@ -78,7 +78,8 @@ void Meetings::SetIgnored(Collider& a, Collider& b, bool ignored) {
 }
 
 void Meetings::Forget(const Collider& collider) {
-    std::erase_if(ignoredPairs, [&](Key key) { return key.first == collider.identity || key.second == collider.identity; });
+    std::erase_if(ignoredPairs,
+                  [&](Key key) { return key.first == collider.identity || key.second == collider.identity; });
 }
 
 void Meetings::NoteChanged(Collider& collider) {
@@ -165,14 +166,16 @@ void Meetings::Announce(const Roll& roll, Notice notice) {
     for (const Pair& pair : roll.before) {
         if (!lists(roll.now, pair)) AnnounceToBoth(pair, Phase::End, notice);
     }
-    for (const Pair& pair : roll.now) AnnounceToBoth(pair, lists(roll.before, pair) ? Phase::Stay : Phase::Begin, notice);
+    for (const Pair& pair : roll.now)
+        AnnounceToBoth(pair, lists(roll.before, pair) ? Phase::Stay : Phase::Begin, notice);
 }
 
 void Meetings::AnnounceToBoth(const Pair& pair, Phase phase, Notice notice) {
     if (!pair.IsIntact()) return;
     notice(phase, *pair.a, *pair.b, pair.point, pair.normal);
     // The first side's answer may have taken the second out of the world.
-    if (pair.a && pair.b && pair.b->serial == pair.serials.second) notice(phase, *pair.b, *pair.a, pair.point, -pair.normal);
+    if (pair.a && pair.b && pair.b->serial == pair.serials.second)
+        notice(phase, *pair.b, *pair.a, pair.point, -pair.normal);
 }
 
 template <class Listener, class Tell>

@@ -69,7 +69,8 @@ void PhysicsWorld::ReadSettings() {
     const Data settings = Data::Parse(*text, kSettingsFile);
     settings.AllowOnly({"gravity", "meets"});
     Reader reader;
-    if (const Data* gravity = settings.Find("gravity")) solver->SetGravity(Solver::ToSolver(reader.Read<Vec2>(*gravity)));
+    if (const Data* gravity = settings.Find("gravity"))
+        solver->SetGravity(Solver::ToSolver(reader.Read<Vec2>(*gravity)));
     const Data* meets = settings.Find("meets");
     if (!meets) return;
     for (const Data& entry : meets->AsMap()) {

@@ -120,7 +120,8 @@ TEST_F(BodyTest, ABoxSlidesOverTheSeamsOfAnOutlineWithoutCatching) {
     for (int x = 30; x >= -2; --x) top += fmt::format(", [{}, 0]", x);
     Load(fmt::format(R"(
 - {{name: Ground, components: {{PolygonCollider: {{paths: [[[-2, -3], [14, -1], [30, -3]{}]]}}}}}}
-- {{name: Box, position: [0, 0.515], components: {{Body: {{}}, RectCollider: {{friction: 0}}}}}})", top));
+- {{name: Box, position: [0, 0.515], components: {{Body: {{}}, RectCollider: {{friction: 0}}}}}})",
+                     top));
     BodyOf("Box").SetVelocity({1.3f, 0});
     Steps(900);
     EXPECT_THAT(BodyOf("Box").Velocity(), IsWithin(0.01f, Vec2(1.3f, 0)));

@@ -37,7 +37,8 @@ TEST_F(QueriesTest, ARayReportsEachColliderOnceNearestFirst) {
     EXPECT_NEAR(hits[1].distance, 2.5f, 1e-3);
     EXPECT_THAT(hits[3].point, IsNear(Vec2(8, 0)));
 
-    EXPECT_THAT(Names(Physics::CastRay({20, 0}, {-1, 0}, 30, {}, std::span(hits).first(2))), ElementsAre("Far", "Line"));
+    EXPECT_THAT(Names(Physics::CastRay({20, 0}, {-1, 0}, 30, {}, std::span(hits).first(2))),
+                ElementsAre("Far", "Line"));
     EXPECT_THAT(hits[1].normal, IsNear(Vec2(1, 0))) << "an edge faces the ray from either side";
     EXPECT_FALSE(Physics::CastRay({1, 0}, {1, 0}, 1.4f));
 }
