@@ -4,6 +4,7 @@
 
 #include "engine/content/type.h"
 #include "engine/scene/clock.h"
+#include "engine/ui/canvas/canvas.h"
 
 namespace engine {
 namespace {
@@ -39,7 +40,7 @@ void AnimationDriver::OnDisable() {
 }
 
 void AnimationDriver::OnAncestryChanged() {
-    insideCanvas = false;
+    insideCanvas = static_cast<bool>(GetNode().FindAbove<Canvas>());
 }
 
 }  // namespace engine

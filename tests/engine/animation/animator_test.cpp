@@ -317,11 +317,13 @@ TEST_F(AnimatorTest, DeactivationResetsAfterTheDisableCallbacksButDisablingDoesN
 TEST_F(AnimatorTest, FrozenTimeHoldsAllButUnscaledAnimators) {
     Load(R"(
 - {name: World, components: {Animator: {clip: &slide {asset: Clip, tracks: {.: {x: [0, 1]}}}}}}
-- {name: Told, components: {Animator: {clip: *slide, unscaledTime: true}}})");
+- {name: Told, components: {Animator: {clip: *slide, unscaledTime: true}}}
+- {name: Menu, components: {Canvas: {}}, children: [{name: Badge, components: {Animator: {clip: *slide}}}]})");
     Clock::SetScale(0);
     Run(1);
     EXPECT_EQ(NodeNamed("World").LocalPosition().x, 0);
     EXPECT_EQ(NodeNamed("Told").LocalPosition().x, 1);
+    EXPECT_EQ(NodeNamed("Badge").LocalPosition().x, 1);
 }
 
 TEST_F(AnimatorTest, AStatesClipIsAnAssetOfTheStatesName) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Ruvek {
+
+enum class DEATH_TYPE { DEFAULT, DROWN };
+
+}  // namespace Ruvek
