@@ -17,8 +17,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-/// A shaded leaf with a berry, 24 pixels tall on screen.
-constexpr std::string_view kSmallPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-18 -18 36 36">
+// Both are 23 pixels tall on screen. A software rasteriser's time goes by their triangles, not their pixels.
+constexpr std::string_view kLeaf = R"(<svg viewBox="-18 -18 36 36">
+  <path d="M0 16 Q-18 0 0 -16 Q18 0 0 16Z" fill="#5a9e57"/>
+</svg>)";
+constexpr std::string_view kLeafWithBerry = R"(<svg viewBox="-18 -18 36 36">
   <path d="M0 16 Q-18 0 0 -16 Q18 0 0 16Z" fill="#5a9e57"/>
   <circle cx="3" cy="5" r="5" fill="#f08a4b"/>
 </svg>)";
@@ -46,11 +49,11 @@ void RunFrames(benchmark::State& state, Application& application, Camera& camera
     state.counters["draw calls"] = Drawing::DrawCallCount();
 }
 
-void SmallPictures(benchmark::State& state) {
+void SmallPictures(benchmark::State& state, std::string_view svg) {
     Application application(OffscreenOptions());
     Camera& camera = AddCamera();
     const Ref<Picture> picture = Assets::Create<Picture>();
-    picture->Decode(kSmallPicture);
+    picture->Decode(svg);
     for (int i = 0; i < state.range(); ++i) {
         const Ref<Node> node = Node::Create("Leaf");
         node->SetPosition(camera.HalfViewSize() * Vec2(Random::Between(-1.f, 1.f), Random::Between(-1.f, 1.f)));
@@ -58,8 +61,11 @@ void SmallPictures(benchmark::State& state) {
         node->Add<PictureDrawer>()->picture = picture;
     }
     RunFrames(state, application, camera);
+    const Geometry& shown = picture->GeometryFor(Window::Size().y / (2 * camera.size));
+    state.counters["triangles each"] = shown.triangles.Count() / 3;
 }
-BENCHMARK(SmallPictures)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SmallPictures, OneShape, kLeaf)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(SmallPictures, TwoShapes, kLeafWithBerry)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void FullScreenLayers(benchmark::State& state) {
     Application application(OffscreenOptions());
