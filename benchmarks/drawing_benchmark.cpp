@@ -10,6 +10,8 @@
 #include "engine/render/mesh_drawer.h"
 #include "engine/render/vector/picture.h"
 #include "engine/render/vector/picture_drawer.h"
+#include "engine/render/vector/terrain/terrain.h"
+#include "engine/scene/scenes.h"
 #include "support/allocations.h"
 
 namespace engine {
@@ -78,6 +80,20 @@ void FullScreenLayers(benchmark::State& state) {
     RunFrames(state, application, camera);
 }
 BENCHMARK(FullScreenLayers)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// With an argument of 1, the ground is laid out and tessellated anew for each frame.
+void Meadow(benchmark::State& state) {
+    Application application(OffscreenOptions());
+    Files::Mount(Files::ProgramFolder() / "test-content");
+    Scenes::Load("meadow");
+    const Ref<Terrain> ground = Scenes::FindByName("Ground")->Get<Terrain>();
+    application.RunFrame(kFrame);
+    for (auto _ : state) {
+        if (state.range() == 1) ground->Rebuild();
+        application.RunFrame(kFrame);
+    }
+}
+BENCHMARK(Meadow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace engine

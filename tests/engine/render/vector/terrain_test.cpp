@@ -64,6 +64,7 @@ TEST_F(TerrainTest, LongGroundHasNoSeamsAndIsMadeOnlyWhereSeen) {
     const Image shot = Shot();
     for (int x = 0; x < shot.Width(); ++x) ASSERT_THAT(shot.At(x, 100), Shows("#808080")) << x;
 
+    RunFrames(3);
     const std::size_t steady = AllocationCount();
     RunFrames(3);
     EXPECT_EQ(AllocationCount(), steady);

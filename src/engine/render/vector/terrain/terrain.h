@@ -40,7 +40,7 @@ public:
     bool solid = true;
 
 private:
-    /// Made when first asked for, which a run without drawing never does.
+    /// Made when a camera first asks for it.
     TerrainLook& Look();
 
     std::unique_ptr<TerrainLook> look;
