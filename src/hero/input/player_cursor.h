@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 #include "engine/base/static.h"
 #include "engine/math/vector.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 class Texture;
@@ -25,6 +26,10 @@ public:
     static void Fade(bool shown);
     /// Lets the cursor press and drag things in the next frame, if it is shown.
     static void ActAsPointer();
+
+    /// The layer of the colliders that are there to be touched.
+    static engine::LayerMask TouchLayer();
+    static engine::Vec2 ClampToScreen(engine::Vec2 point);
 
     // The system's own mouse cursor is left as it is.
     static void ShowHWNormal() {}

@@ -16,6 +16,8 @@ namespace Ruvek {
 /// which rests on one touch collider at a time and hops to the next on a long push or a swipe.
 class RVKAppleTVInput : public RVKInput {
 public:
+    static void Describe(engine::Type<RVKAppleTVInput>& type);
+
     /// The activated source, if any.
     inline static engine::Static<engine::Ref<RVKAppleTVInput>> instance;
 

@@ -7,6 +7,8 @@ namespace Ruvek {
 /// One stick for the dog and the other for the virtual cursor.
 class RVKGamePadInput : public RVKInput {
 public:
+    static void Describe(engine::Type<RVKGamePadInput>& type);
+
     void Activate() override;
     void Deactivate() override;
 

@@ -11,6 +11,8 @@ enum class RVKInputType { KEYBOARD, TOUCH, GAME_PAD, APPLE_TV };
 /// A source of the hero's commands. The hero adds it to its own node, activates it and destroys it again.
 class RVKInput : public engine::Component {
 public:
+    static void Describe(engine::Type<RVKInput>& type);
+
     /// Both tell the scene manager's listeners; an override calls them after its own steps.
     virtual void Activate();
     virtual void Deactivate();
@@ -27,6 +29,7 @@ protected:
     bool DrivesHero() const { return moveable && characterController; }
     /// Passes this frame's "Move Horizontal" and "Jump" on to the hero.
     void WalkAndJump();
+    void SendJump(bool pressed, bool released);
     /// Sets the opacity of the registered hero, if there is one.
     static void FadeHero(float alpha);
 };

@@ -13,6 +13,8 @@ class RVKInputButton;
 /// Steers the dog with the on-screen buttons that `RuvekTouchUI` hands it.
 class RVKTouchInput : public RVKInput {
 public:
+    static void Describe(engine::Type<RVKTouchInput>& type);
+
     void Activate() override;
     void Deactivate() override;
 

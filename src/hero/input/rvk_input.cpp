@@ -1,0 +1,50 @@
+#include "hero/input/rvk_input.h"
+
+#include "core/flow/scene_manager.h"
+#include "engine/content/type.h"
+#include "engine/render/material.h"
+#include "hero/input/player_input.h"
+#include "hero/rvk_character_controller.h"
+#include "hero/rvk_renderer.h"
+
+namespace Ruvek {
+namespace {
+
+constexpr float kLeastTilt = 0.1f;
+
+}  // namespace
+
+void RVKInput::Describe(engine::Type<RVKInput>& type) {
+    type.Field("moveable", &RVKInput::moveable);
+}
+
+void RVKInput::Activate() {
+    (*SceneManager::OnInputEnabled)(characterController, this);
+}
+
+void RVKInput::Deactivate() {
+    (*SceneManager::OnInputDisabled)(characterController, this);
+}
+
+void RVKInput::WalkAndJump() {
+    const InputPlayer player = PlayerInput::Get();
+    const float tilt = player.Axis(PlayerInput::MoveHorizontal);
+    if (std::abs(tilt) > kLeastTilt) characterController->MoveHorizontal(engine::Sign(tilt));
+    SendJump(player.GetButtonDown(PlayerInput::Jump), player.WasReleased(PlayerInput::Jump));
+}
+
+void RVKInput::SendJump(bool pressed, bool released) {
+    RVKCharacterController& hero = *characterController;
+    if (pressed) {
+        hero.Jump();
+        hero.JumpPressed();
+    }
+    if (released) hero.JumpReleased();
+}
+
+void RVKInput::FadeHero(float alpha) {
+    const engine::Ref<RVKCharacterController> hero = SceneManager::GetPlayer();
+    if (hero && hero->rvkRenderer) hero->rvkRenderer->sharedMaterial()->SetMainColor(engine::kWhite.WithAlpha(alpha));
+}
+
+}  // namespace Ruvek
