@@ -10,9 +10,9 @@ constexpr float kQuarterTurn = 90;
 constexpr float kBoundsPrecision = 1e-3f;
 
 void FlattenCubic(std::span<const Vec2, 4> p, float tolerance, List<Vec2>& points) {
-    // Wang's bound on the error of equal steps.
+    // Wang's bound on the error of equal steps. Rounding down as well as up spares small pictures many corners.
     const float bend = std::max(Length(p[0] - 2.f * p[1] + p[2]), Length(p[1] - 2.f * p[2] + p[3]));
-    const int steps = std::min(CeilToInt(std::sqrt(0.75f * bend / tolerance)), kMostStepsInCurve);
+    const int steps = std::min(RoundToInt(std::sqrt(0.75f * bend / tolerance)), kMostStepsInCurve);
     for (int step = 1; step < steps; ++step) {
         const float t = static_cast<float>(step) / steps;
         const Vec2 middle = Mix(p[1], p[2], t);
