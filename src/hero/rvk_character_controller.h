@@ -226,6 +226,8 @@ protected:
     void SetUpCharacter();
     virtual void UpdateCollider();
     virtual void ResolveJump();
+    /// The hero has no speed limit.
+    virtual engine::Vec2 ClampedVelocity(engine::Vec2 velocity) const { return velocity; }
 
     engine::Vec2 addedForce;
     float gravityScale = 1;
@@ -240,8 +242,10 @@ private:
 
     /// One physics step in the hero's own seconds.
     float StepTime() const;
-    /// The rotation at which the hero stands upright on a surface with this normal.
-    static float UprightOn(engine::Vec2 normal);
+    engine::Vec2 ToBodyAxes(engine::Vec2 vector);
+    engine::Vec2 FromBodyAxes(engine::Vec2 vector);
+    void SwitchTriggers(bool on);
+    void CommandJump();
     void LatchInput();
 
     void InitRaycastOrigins();
@@ -264,7 +268,6 @@ private:
     void AdvanceJump();
     void ClearJumpCourse();
     void ResolveVelocity();
-    engine::Vec2 ClampedVelocity(engine::Vec2 velocity) const { return velocity; }
     void AddPlatformCarry();
     void Integrate();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "platforms/i_teleportable.h"
@@ -99,9 +100,12 @@ protected:
 private:
     void ForgetHistory();
     void RequestAxis(int axis, float value);
-    engine::Routine TeleportCoroutine(bool wasInterpolated);
+    void TeleportRiders(engine::Vec2 offset);
+    engine::Routine TeleportCoroutine();
+    void RestoreInterpolation();
 
-    engine::RoutineHandle restoringInterpolation;
+    engine::RoutineHandle teleporting;
+    std::optional<bool> interpolationToRestore;
 };
 
 }  // namespace Ruvek
