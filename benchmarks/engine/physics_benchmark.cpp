@@ -50,7 +50,8 @@ void PhysicsStepWithFiveHundredColliders(benchmark::State& state) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCount();
-        for (float ray = 0; ray < 20; ++ray) benchmark::DoNotOptimize(Physics::CastRay({17 + ray / 40, 0}, {0, -1}, 0.5f));
+        for (float ray = 0; ray < 20; ++ray)
+            benchmark::DoNotOptimize(Physics::CastRay({17 + ray / 40, 0}, {0, -1}, 0.5f));
         application.RunFrame(Clock::kPhysicsStep);
         allocations += AllocationCount() - before;
     }

@@ -1,4 +1,5 @@
 // How commands reach the controller, and the sources that give them.
+#include "engine/content/type.h"
 #include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "hero/input/player_input.h"

@@ -37,18 +37,23 @@ protected:
     /// A floor that turns into a slope at x = 1.
     void LoadSlope(float degrees) {
         const Vec2 top = Vec2(1, 0) + engine::Direction(degrees) * 12.f;
-        Load(fmt::format("{{name: Hill, layer: Ground, components: {{PolygonCollider: {{paths: "
-                         "[[[-9, 0], [1, 0], [{0}, {1}], [30, {1}], [30, -2], [-9, -2]]]}}}}}}",
-                         top.x, top.y));
+        Load(
+            fmt::format("{{name: Hill, layer: Ground, components: {{PolygonCollider: {{paths: "
+                        "[[[-9, 0], [1, 0], [{0}, {1}], [30, {1}], [30, -2], [-9, -2]]]}}}}}}",
+                        top.x, top.y));
     }
     void LoadFerry(Vec2 reach) {
-        Load(fmt::format("{{name: Ferry, layer: Ground, components: {{Body: {{motion: Kinematic}}, RectCollider: "
-                         "{{size: [3, 1], offset: [0, -0.5]}}, CorePlatform: {{}}, OvalDriver: {{enabled: false, reach: [{}, {}]}}}}}}",
-                         reach.x, reach.y));
+        Load(
+            fmt::format("{{name: Ferry, layer: Ground, components: {{Body: {{motion: Kinematic}}, RectCollider: "
+                        "{{size: [3, 1], offset: [0, -0.5]}}, CorePlatform: {{}}, OvalDriver: {{enabled: false, reach: "
+                        "[{}, {}]}}}}}}",
+                        reach.x, reach.y));
     }
     void LoadBranch(float height) {
-        Load(fmt::format("{{name: Branch, layer: OneWay, position: [0, {}], components: {{EdgeCollider: "
-                         "{{points: [[-2, 0], [0.1, 0], [2, 0]]}}}}}}", height));
+        Load(
+            fmt::format("{{name: Branch, layer: OneWay, position: [0, {}], components: {{EdgeCollider: "
+                        "{{points: [[-2, 0], [0.1, 0], [2, 0]]}}}}}}",
+                        height));
     }
     std::vector<RVKInputType> SourceKinds() const {
         std::vector<RVKInputType> kinds;
@@ -298,8 +303,10 @@ TEST_F(HeroTest, FallsWhenItsPlatformIsDestroyed) {
 TEST_F(HeroTest, EachKindOfZoneSeesJustOneOfItsCollidersAndAgainAfterARespawn) {
     LoadFloor();
     for (const char* layer : {"Trigger", "Kill", "Default", "TouchColliders"}) {
-        Load(fmt::format("{{name: {0}, layer: {0}, components: {{CircleCollider: {{trigger: true}}, CollisionTrigger: "
-                         "{{onTriggerEnter: {{call: Tally.Note, with: {0}}}}}}}}}", layer));
+        Load(
+            fmt::format("{{name: {0}, layer: {0}, components: {{CircleCollider: {{trigger: true}}, CollisionTrigger: "
+                        "{{onTriggerEnter: {{call: Tally.Note, with: {0}}}}}}}}}",
+                        layer));
     }
     Spawn();
     EXPECT_EQ(Tally::Take(), "Trigger Kill Default");

@@ -13,8 +13,9 @@ protected:
 
     /// Its top is at y = 0, from x = -50 to `end`.
     void LoadFloor(float end = 50) {
-        Load(fmt::format("{{name: Floor, layer: Ground, position: [{}, -1], components: {{RectCollider: {{size: [{}, 2]}}}}}}",
-                         (end - 50) / 2, end + 50));
+        Load(fmt::format(
+            "{{name: Floor, layer: Ground, position: [{}, -1], components: {{RectCollider: {{size: [{}, 2]}}}}}}",
+            (end - 50) / 2, end + 50));
     }
 
     /// Puts the hero into the world and lets it settle.

@@ -108,8 +108,9 @@ TEST_F(DamageTriggerTest, ThrowsTheHeroBackButNotForAnotherCollider) {
 using AwakeTriggerTest = EngineTest;
 
 TEST_F(AwakeTriggerTest, RaisesOneEventOnWakingAndOneBeforeTheFirstFrame) {
-    Load("{name: A, components: {AwakeTrigger: {onAwake: {call: Tally.Note, with: awake}, "
-         "onStart: {call: Tally.Note, with: start}}}}");
+    Load(
+        "{name: A, components: {AwakeTrigger: {onAwake: {call: Tally.Note, with: awake}, "
+        "onStart: {call: Tally.Note, with: start}}}}");
     EXPECT_EQ(Tally::Take(), "awake");
     RunFrames(2);
     EXPECT_EQ(Tally::Take(), "start");

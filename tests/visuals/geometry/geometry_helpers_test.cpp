@@ -47,7 +47,9 @@ TEST_F(GeometryHelpersTest, MeshesAndArraysChangeInPlace) {
 
 TEST_F(GeometryHelpersTest, BoxesThatOnlyTouchOverlapAtAnyDepth) {
     Load("[{name: A, components: {RectCollider: {}}}, {name: B, position: [1, 0, 5], components: {RectCollider: {}}}]");
-    const auto overlap = [] { return Physics2DUtils::Overlaps(*On<engine::Collider>("A"), *On<engine::Collider>("B")); };
+    const auto overlap = [] {
+        return Physics2DUtils::Overlaps(*On<engine::Collider>("A"), *On<engine::Collider>("B"));
+    };
     EXPECT_TRUE(overlap());
     NodeNamed("B").SetPosition(Vec2(0, -1.001f));
     EXPECT_FALSE(overlap());
