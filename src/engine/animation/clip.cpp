@@ -14,6 +14,12 @@ void Clip::Describe(Type<Clip>& type) {
         .Field("calls", &Clip::calls);
 }
 
+void Clip::Ease::Read(const Data& data, Reader&) {
+    const std::optional<KeyEase> found = FindKeyEase(data.AsText());
+    if (!found) throw ContentError(data, "expected smooth, linear or step");
+    kind = *found;
+}
+
 void Clip::Tracks::Read(const Data& data, Reader&) {
     for (const Data& node : data.AsMap()) {
         for (const Data& field : node.AsMap()) all.push_back(Track::Parse(node.key, field));

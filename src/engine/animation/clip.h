@@ -15,6 +15,10 @@ public:
         float time = 0;
         Data binding;
     };
+    struct Ease {
+        void Read(const Data& data, Reader& reader);
+        KeyEase kind = KeyEase::Smooth;
+    };
     struct Tracks {
         void Read(const Data& data, Reader& reader);
         List<Track> all;
@@ -33,7 +37,7 @@ public:
 
     std::optional<float> length;
     bool loop = false;
-    KeyEase ease = KeyEase::Smooth;
+    Ease ease;
     Tracks tracks;
     Calls calls;
 };

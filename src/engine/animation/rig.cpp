@@ -111,7 +111,7 @@ void Rig::BindTrack(Node& root, const Track& track, BoundClip& bound) {
     }
     for (int i = 0; i < keys.Count(); ++i) {
         bound.numbers.push_back({index, single ? number : i, track.relative,
-                                 MakeCurve(keys[i], track.ease.value_or(clip.ease), clip.loop)});
+                                 MakeCurve(keys[i], track.ease.value_or(clip.ease.kind), clip.loop)});
     }
 }
 

@@ -88,10 +88,11 @@ private:
         for (const Data& entry : data.IsMap() ? data.items : data.AsList()) {
             const std::string& name = data.IsMap() ? entry.key : entry.AsText();
             const TypeInfo* type = TypeInfo::Find(name);
-            if (!type || !type->Is(TypeOf<StateBehaviour>())) {
+            const bool isAsset = type && type->IsAsset() && type->CanCreate();
+            behaviours.push_back(isAsset ? dynamic_cast<StateBehaviour*>(&Assets::Create(*type, name)) : nullptr);
+            if (!behaviours.back()) {
                 throw ContentError(entry, fmt::format("\"{}\" is no state behaviour", name));
             }
-            behaviours.push_back(static_cast<StateBehaviour&>(Assets::Create(*type, name)));
             if (data.IsMap()) reader.ReadFields(entry, *behaviours.back());
         }
         return behaviours;

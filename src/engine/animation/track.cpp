@@ -5,18 +5,10 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<std::string_view, KeyEase> kEaseNames[] = {
-    {"smooth", KeyEase::Smooth}, {"linear", KeyEase::Linear}, {"step", KeyEase::Step}};
-
 /// Unwraps `{linear: keys}` and its like.
 const Data& TakeEase(const Data& data, std::optional<KeyEase>& ease) {
-    if (!data.IsMap() || data.items.size() != 1) return data;
-    for (const auto& [name, value] : kEaseNames) {
-        if (data.items[0].key != name) continue;
-        ease = value;
-        return data.items[0];
-    }
-    return data;
+    if (data.IsMap() && data.items.size() == 1) ease = FindKeyEase(data.items[0].key);
+    return ease ? data.items[0] : data;
 }
 
 List<Track::Key> SpreadKeys(const std::vector<Data>& values) {
@@ -37,6 +29,13 @@ List<Track::Key> TimedKeys(const std::vector<Data>& entries) {
 }
 
 }  // namespace
+
+std::optional<KeyEase> FindKeyEase(std::string_view name) {
+    if (name == "smooth") return KeyEase::Smooth;
+    if (name == "linear") return KeyEase::Linear;
+    if (name == "step") return KeyEase::Step;
+    return std::nullopt;
+}
 
 float KeyTime(const Data& entry) {
     const float time = ScalarAt(entry, entry.key).AsFloat();

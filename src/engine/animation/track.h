@@ -11,6 +11,9 @@ namespace engine {
 /// How a track gets from one key to the next.
 enum class KeyEase { Smooth, Linear, Step };
 
+/// By its name in content.
+std::optional<KeyEase> FindKeyEase(std::string_view name);
+
 /// The keys of one field of one node, as content wrote them. What they mean is settled by the field, so they stay
 /// text until a `Rig` has found it.
 struct Track {
