@@ -21,9 +21,9 @@ components:
     canvasScaler: .
     canvasResolutions:
       - {deviceMask: [Android, tvOS], referenceResolution: [800, 1]}
-      - {deviceMask: 67108864, referenceResolution: [1920, 1]}
+      - {deviceMask: tvOS, referenceResolution: [1920, 1]}
       - {deviceMask: Unknown, referenceResolution: [640, 1]}
-      - {deviceMask: 0, referenceResolution: [1, 1]}
+      - {deviceMask: [], referenceResolution: [1, 1]}
 )");
         EXPECT_EQ(canvas->Get<ScreenFit>()->referenceSize.x, width);
     }
