@@ -14,8 +14,6 @@ POSE = {"Tongue": {"scale": [1, 1.1]}, "Head": {"rotation": 5}, "Ear": {"rotatio
 
 
 def channels(color):
-    if isinstance(color, list):
-        return color[:3]
     return [int(color[i : i + 2], 16) / 255 for i in (1, 3, 5)]
 
 
@@ -55,6 +53,7 @@ def main():
     dog = yaml.safe_load((CONTENT / "templates/hero/dog.yaml").read_text())
     for file in sorted((CONTENT / "Resources/Skins").glob("*.yaml")):
         skin = yaml.safe_load(file.read_text()).get("components", {}).get("Skeleton", {})
+        skin["tints"] = dog["components"]["Skeleton"]["tints"] | skin.get("tints", {})
         svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{FRAME}">\n{draw(dog, skin)}</svg>\n'
         (CONTENT / f"art/dog/thumbnails/{file.stem.lower()}.svg").write_text(svg)
 
