@@ -16,6 +16,18 @@ const engine::Ref<T>& ResolveResource(engine::Ref<T>& record, const std::string&
     return record;
 }
 
+/// Loads what a stored path, "…Resources/name.asset", names. Empty when it is no such path or nothing is there.
+template <class T>
+engine::Ref<T> LoadStoredPath(std::string_view path) {
+    constexpr std::string_view resPath = "Resources/";
+    constexpr std::string_view assetExtension = ".asset";
+    const std::size_t folder = path.find(resPath);
+    if (folder == std::string_view::npos) return {};
+    const std::string_view file = path.substr(folder + resPath.size());
+    if (file.size() <= assetExtension.size()) return {};
+    return engine::Resources::Load<T>(file.substr(0, file.size() - assetExtension.size()));
+}
+
 /// For `CheckContent`: throws when a path is given and no `T` is there.
 template <class T>
 void CheckResourcePath(const std::string& path) {

@@ -1,0 +1,23 @@
+#include "ui/screens/button_escape.h"
+
+#include "engine/content/type.h"
+#include "engine/ui/controls/push_button.h"
+#include "hero/input/player_input.h"
+
+namespace Ruvek {
+
+RUVEK_REGISTER(ButtonEscape);
+
+void ButtonEscape::Describe(engine::Type<ButtonEscape>& type) {
+    type.Field("backButton", &ButtonEscape::backButton).Operation("invokePress", &ButtonEscape::invokePress);
+}
+
+void ButtonEscape::invokePress() {
+    backButton->Click();
+}
+
+void ButtonEscape::OnFrame() {
+    if (PlayerInput::Get().GetButtonDown(PlayerInput::Back)) invokePress();
+}
+
+}  // namespace Ruvek
