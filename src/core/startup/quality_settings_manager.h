@@ -49,7 +49,7 @@ public:
     static void UpdateFullScreen() {}
     static void UpdateResolution();
     /// -1 is the current resolution.
-    static engine::Extent GetResolution(int resolutionIndex);
+    static engine::Resolution GetResolution(int resolutionIndex);
     static int GetResolutionIndex();
 
     void OnWake() override;
