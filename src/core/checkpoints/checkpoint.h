@@ -7,6 +7,7 @@ namespace Ruvek {
 
 class CheckpointAsset;
 class RVKCharacterController;
+class SceneManager;
 
 /// A trigger that moves the respawn point forward, never back, and saves on the first visit.
 class Checkpoint : public engine::Component, public engine::OverlapListener {
@@ -42,6 +43,7 @@ private:
     void Reach(RVKCharacterController& hero);
     void Track();
 
+    engine::Ref<SceneManager> root;
     std::string levelGUID;
     std::string checkpointGUID;
     bool wasVisited = false;

@@ -4,8 +4,6 @@
 
 namespace Ruvek {
 
-void GUIDAsset::Describe(engine::Type<GUIDAsset>& type) {
-    type.Field("guid", &GUIDAsset::guid);
-}
+void GUIDAsset::Describe(engine::Type<GUIDAsset>& type) { type.Field("guid", &GUIDAsset::guid); }
 
 }  // namespace Ruvek

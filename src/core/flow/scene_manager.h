@@ -124,7 +124,7 @@ private:
     static engine::Routine SpawnRoutine(engine::Ref<RVKCharacterController> hero, bool firstSpawn);
     static void FreezeAndPlace(const engine::Ref<RVKCharacterController>& hero);
     static void OpenIris(const engine::Ref<RVKCharacterController>& hero, bool firstSpawn);
-    static void EndSpawn();
+    static void LeaveGame();
 
     void TakeApart();
 

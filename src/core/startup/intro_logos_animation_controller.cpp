@@ -1,0 +1,32 @@
+#include "core/startup/intro_logos_animation_controller.h"
+
+#include "core/startup/quality_settings_manager.h"
+#include "core/startup/splash_screen_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/content/type.h"
+#include "ui/screens/canvas_switcher.h"
+
+namespace Ruvek {
+
+RUVEK_REGISTER(IntroLogosAnimationController);
+
+void IntroLogosAnimationController::Describe(engine::Type<IntroLogosAnimationController>& type) {
+    type.Field("animator", &IntroLogosAnimationController::animator)
+        .Field("initManager", &IntroLogosAnimationController::initManager)
+        .Operation("onEnd", &IntroLogosAnimationController::onEnd);
+}
+
+void IntroLogosAnimationController::OnWake() {
+    if (QualitySettingsManager::WasInited()) return onEnd();
+    for (const char* edition : {"chinese", "english", "worldwide", "kelpmoor", "console"}) animator->SetBool(edition, false);
+}
+
+void IntroLogosAnimationController::OnStart() { animator->SetBool("worldwide", true); }
+
+void IntroLogosAnimationController::onEnd() {
+    if (std::exchange(wasDone, true)) return;
+    initManager->init();
+    CanvasSwitcher::instance()->showScreenNow("MAIN", true);
+}
+
+}  // namespace Ruvek
