@@ -1,29 +1,79 @@
 #include <CLI/CLI.hpp>
 
-#include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/content/content_check.h"
 #include "engine/content/files.h"
 #include "engine/content/type.h"
 #include "engine/ui/localisation/translations.h"
+#include "player.h"
 
-int main(int argc, char** argv) {
-    CLI::App commandLine("Runs and checks Ruvekland without a player.");
+namespace {
+
+using playtest::Device;
+
+void PrintTypes() {
+    for (const engine::TypeInfo* type : engine::TypeInfo::All()) fmt::print("{}\n", type->Name());
+}
+
+bool Check(const engine::Options& options) {
+    const engine::Application application(options);
+    const std::set<std::string> used = engine::ContentCheck::Run();
+    engine::Translations::CheckTexts();
+
+    std::string unused;
+    for (const engine::TypeInfo* type : engine::TypeInfo::All()) {
+        const bool isComponent = type->Is(engine::TypeOf<engine::Component>()) && type->CanCreate();
+        if (isComponent && !used.contains(type->Name())) unused += ' ' + type->Name();
+    }
+    fmt::print("Components that no content names:{}\n{} faults\n", unused, engine::Log::ErrorCount());
+    return engine::Log::ErrorCount() == 0;
+}
+
+void Run(const std::filesystem::path& script, playtest::Settings settings) {
+    // The folder above tests/play/ brings the test scenes.
+    settings.options.bundles.push_back(engine::Files::ProgramFolder() / "test-content");
+    const std::vector<playtest::Step> steps = playtest::ReadScript(script);
+    playtest::Session session(std::move(settings));
+    playtest::Player(session).Play(steps);
+    fmt::print("{} played to its end\n", script.filename().string());
+}
+
+void AddPlayOptions(CLI::App& command, playtest::Settings& settings) {
+    const std::map<std::string, Device> devices{{"keyboard", Device::Keyboard}, {"pad", Device::Pad}, {"touch", Device::Touch}, {"remote", Device::Remote}};
+    engine::Options& options = settings.options;
+    command.add_option("--device", settings.device, "What to play with")->transform(CLI::CheckedTransformer(devices).description(""))->type_name("keyboard|pad|touch|remote");
+    command.add_option("--seed", options.seed, "Seeds the game's randomness");
+    command.add_option_function<std::string>("--date", [&](const std::string& text) { options.date = playtest::ParseDate(text); }, "The player's date")->type_name("YYYY-MM-DD");
+    command.add_option("--data-dir", options.dataDir, "A data folder to use and keep, in place of a temporary one")->type_name("DIR");
+    command.add_option_function<std::string>("--size", [&](const std::string& text) { options.window.size = engine::Resolution::Parse(text); }, "The screen's size")->type_name("WxH");
+    CLI::Option* shots = command.add_option("--shots", settings.shots, "Draw, and write the screenshots here")->type_name("DIR");
+    command.add_option("--every", settings.shotInterval, "Also take a screenshot this often")->type_name("SECONDS")->needs(shots);
+    command.add_flag("--window", settings.watch, "Watch in real time");
+    command.add_flag("--verbose", settings.verbose, "Print each step and the game's log");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    playtest::Settings settings;
+    settings.options = {.contentDir = engine::Files::ProgramFolder() / "content", .date = engine::Date{2026, 6, 15}, .fixedClock = true};
+    std::filesystem::path script;
+
+    CLI::App commandLine("Runs and checks Ruvekland without a player.", "ruvek-playtest");
     commandLine.require_subcommand(1);
-    engine::Options options{.contentDir = engine::Files::ProgramFolder() / "content", .fixedClock = true};
     CLI::App* types = commandLine.add_subcommand("types", "Print the name of each type that content may use");
     CLI::App* check = commandLine.add_subcommand("check", "Load all content without running it and report its faults");
-    check->add_option("--content", options.contentDir, "The content folder");
+    check->add_option("--content", settings.options.contentDir, "The content folder")->type_name("DIR");
+    CLI::App* run = commandLine.add_subcommand("run", "Play a script");
+    run->add_option("script", script, "A .play file")->required();
+    AddPlayOptions(*run, settings);
     CLI11_PARSE(commandLine, argc, argv);
 
-    engine::Guarded(nullptr, [&] {
-        if (*types) {
-            for (const engine::TypeInfo* type : engine::TypeInfo::All()) fmt::print("{}\n", type->Name());
-            return;
-        }
-        const engine::Application application(options);
-        engine::ContentCheck::Run();
-        engine::Translations::CheckTexts();
-    });
-    return engine::Log::ErrorCount() == 0 ? 0 : 1;
+    if (*types) PrintTypes();
+    if (*run) Run(script, settings);
+    return *check && !Check(settings.options) ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::fflush(stdout);
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
 }

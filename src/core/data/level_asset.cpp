@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/data/resource_path.h"
+#include "core/utils/file_utils.h"
 #include "engine/content/type.h"
 #include "engine/render/vector/picture.h"
 #include "engine/scene/scenes.h"

@@ -1,6 +1,6 @@
 #include "scripting/audio/audio_play_multi_loop.h"
 
-#include "core/utilities/randomizers.h"
+#include "core/utils/collections.h"
 #include "engine/audio/sound_emitter.h"
 #include "engine/content/type.h"
 

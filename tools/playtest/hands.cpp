@@ -1,0 +1,242 @@
+#include "hands.h"
+
+#include <fmt/core.h>
+
+#include <deque>
+#include <map>
+
+#include "core/save/save_manager.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/focusable.h"
+#include "engine/ui/controls/value_slider.h"
+#include "engine/ui/events/event_router.h"
+#include "hero/input/player_cursor.h"
+#include "hero/input/ruvek_touch_ui.h"
+#include "hero/input/rvk_apple_tv_input.h"
+#include "hero/input/rvk_input_button.h"
+
+namespace playtest {
+namespace {
+
+using engine::Focusable;
+using engine::Heading;
+using engine::Ref;
+using engine::Vec2;
+using Ruvek::PlayerCursor;
+
+constexpr Button kJump{"Space", "a"};
+constexpr Button kCursorClick{"Select", "x"};
+constexpr Button kCursorMode{"Tab", "y"};
+constexpr std::pair<Heading, Button> kHeadings[] = {{Heading::Up, kUp}, {Heading::Down, kDown}, {Heading::Left, kLeft}, {Heading::Right, kRight}};
+
+constexpr int kPointingFinger = 0;
+constexpr int kWalkingFinger = 1;
+constexpr int kJumpingFinger = 2;
+
+constexpr float kPressSeconds = 0.05f;
+constexpr float kPatienceSeconds = 5;
+constexpr float kCloseEnoughPixels = 2;
+constexpr float kStickDeadZone = 0.2f;
+constexpr int kMostFocusMoves = 60;
+constexpr int kMostSwipes = 12;
+// The remote's cursor moves a quarter as far as the finger on its surface.
+constexpr float kRemoteGearing = 4;
+
+Vec2 ScreenMiddle() { return engine::Window::Size() / 2.f; }
+
+/// The first move of a shortest way from one control to another.
+const Button* FirstMove(const Ref<Focusable>& from, const Ref<Focusable>& to) {
+    std::map<Focusable*, const Button*> firstMoves{{from.Get(), nullptr}};
+    for (std::deque<Focusable*> open{from.Get()}; !open.empty(); open.pop_front()) {
+        Focusable* control = open.front();
+        if (to == control) return firstMoves[control];
+        for (const auto& [heading, button] : kHeadings) {
+            const bool movesTheValue = dynamic_cast<engine::ValueSlider*>(control) && (heading == Heading::Left || heading == Heading::Right);
+            const Ref<Focusable> next = movesTheValue ? nullptr : control->Neighbour(heading);
+            if (!next || !next->IsLive()) continue;
+            if (firstMoves.emplace(next.Get(), from == control ? &button : firstMoves[control]).second) open.push_back(next.Get());
+        }
+    }
+    return nullptr;
+}
+
+Ref<Focusable> FocusedControl() {
+    const auto router = engine::EventRouter::Current();
+    return router && router->Selected() ? router->Selected()->Get<Focusable>() : nullptr;
+}
+
+Ref<Focusable> UsableControl(const std::string& name) {
+    const auto control = FindNode(name) ? FindNode(name)->Get<Focusable>() : nullptr;
+    return control && control->IsUsable() ? control : nullptr;
+}
+
+}  // namespace
+
+void Hands::PlugPad() {
+    HoldWalk(std::exchange(heldDirection, 0), false);
+    pad.emplace();
+    device = Device::Pad;
+}
+
+void Hands::UnplugPad() {
+    HoldWalk(std::exchange(heldDirection, 0), false);
+    pad.reset();
+    device = session.settings.device == Device::Pad ? Device::Keyboard : session.settings.device;
+}
+
+void Hands::Hold(const Button& button, bool held) {
+    if (device == Device::Pad) return pad->Press(button.padControl, held ? 1 : 0);
+    held ? engine::VirtualKeyboard::Press(button.key) : engine::VirtualKeyboard::Release(button.key);
+}
+
+void Hands::Click(const Button& button) {
+    for (bool held : {true, false}) {
+        Hold(button, held);
+        session.RunSeconds(kPressSeconds);
+    }
+}
+
+void Hands::HoldOnScreen(const engine::Node& button, int finger, bool held) {
+    held ? engine::VirtualTouchScreen::Press(OnScreen(button), finger) : engine::VirtualTouchScreen::Release(OnScreen(button), finger);
+}
+
+void Hands::HoldWalk(int direction, bool held) {
+    if (direction == 0) return;
+    if (device != Device::Touch) return Hold(direction < 0 ? kLeft : kRight, held);
+    const auto panel = engine::Scenes::Find<Ruvek::RuvekTouchUI>();
+    if (!panel) return engine::VirtualTouchScreen::Release({}, kWalkingFinger);
+    HoldOnScreen((direction < 0 ? panel->moveLeftButton : panel->moveRightButton)->GetNode(), kWalkingFinger, held);
+}
+
+void Hands::SendSteering() {
+    if (wantedDirection == heldDirection) return;
+    HoldWalk(heldDirection, false);
+    HoldWalk(heldDirection = wantedDirection, true);
+}
+
+void Hands::HoldJump(bool held) {
+    if (device != Device::Touch) return Hold(kJump, held);
+    const auto panel = engine::Scenes::Find<Ruvek::RuvekTouchUI>();
+    if (!panel) return engine::VirtualTouchScreen::Release({}, kJumpingFinger);
+    HoldOnScreen(panel->jumpButton->GetNode(), kJumpingFinger, held);
+}
+
+void Hands::FocusControl(const std::string& name) {
+    session.RunUntil([&] { return UsableControl(name) && FocusedControl(); }, kPatienceSeconds, fmt::format("'{}' did not become usable, with the focus somewhere,", name));
+    for (int moves = 0; FocusedControl() != UsableControl(name); ++moves) {
+        const Button* move = FocusedControl() && moves < kMostFocusMoves ? FirstMove(FocusedControl(), UsableControl(name)) : nullptr;
+        if (!move) throw std::runtime_error(fmt::format("the focus cannot reach '{}'", name));
+        Click(*move);
+    }
+}
+
+void Hands::PressControl(const std::string& name) {
+    if (device != Device::Touch) {
+        FocusControl(name);
+        return Click(kSubmit);
+    }
+    std::optional<Vec2> last;
+    const auto standsStill = [&] {
+        const auto now = UsableControl(name) ? std::optional(OnScreen(*FindNode(name))) : std::nullopt;
+        const auto before = std::exchange(last, now);
+        return now && before && engine::Distance(*now, *before) < kCloseEnoughPixels / 4;
+    };
+    session.RunUntil(standsStill, kPatienceSeconds, fmt::format("'{}' did not become usable", name));
+    Grab([&] { return *last; });
+    Drop();
+}
+
+Vec2 Hands::PointerPosition() const { return device == Device::Pad ? *PlayerCursor::position : pointer; }
+
+void Hands::Aim(Vec2 position) {
+    pointer = position;
+    switch (device) {
+        case Device::Keyboard: return engine::VirtualMouse::Move(position);
+        case Device::Touch:
+            if (grabbing) engine::VirtualTouchScreen::Move(position, kPointingFinger);
+            return;
+        case Device::Remote:
+            if (grabbing) engine::VirtualTouchScreen::Move(ScreenMiddle() + (position - remoteGrab) * kRemoteGearing);
+            return;
+        case Device::Pad: break;
+    }
+    const Vec2 way = position - *PlayerCursor::position;
+    const auto tilt = [&](float pixels, std::string_view plus, std::string_view minus) {
+        const float speed = engine::Clamp01(std::abs(pixels) / Ruvek::SaveManager::settings().cursorSensitivity);
+        pad->Press(pixels > 0 ? plus : minus, std::abs(pixels) < 0.5f ? 0 : engine::Lerp(kStickDeadZone, 1.f, speed));
+    };
+    tilt(way.x, "+rightx", "-rightx");
+    tilt(way.y, "-righty", "+righty");
+}
+
+// A mouse or finger is there at once; the pad's cursor has to travel.
+void Hands::Settle(engine::FunctionRef<Vec2()> target) {
+    Vec2 before = target();
+    const auto arrived = [&] {
+        const Vec2 position = target();
+        const float targetSpeed = engine::Distance(std::exchange(before, position), position);
+        if (!engine::Rect{0, 0, engine::Window::Size().x, engine::Window::Size().y}.Contains(position)) {
+            throw std::runtime_error(fmt::format("that is off the screen, at pixel {:.0f} {:.0f}", position.x, position.y));
+        }
+        const bool there = engine::Distance(PointerPosition(), position) < kCloseEnoughPixels + targetSpeed;
+        Aim(there && device == Device::Pad ? PointerPosition() : position);
+        return there || device != Device::Pad;
+    };
+    session.RunUntil(arrived, kPatienceSeconds, "the pad's cursor did not get there");
+}
+
+void Hands::SelectWithRemote(const Spot& spot) {
+    if (!*PlayerCursor::active) Click(kCursorMode);
+    const auto isSelected = [&] {
+        const auto selected = RequireDog().GetInput<Ruvek::RVKAppleTVInput>()->selectedCollider;
+        return selected && selected->Contains(InWorld(spot()));
+    };
+    for (int swipes = 0; session.RunSeconds(0.6f), !isSelected(); ++swipes) {
+        if (swipes == kMostSwipes) throw std::runtime_error("the remote cannot select that");
+        const Vec2 stroke = engine::Normalized(spot() - *PlayerCursor::position) * 8.f;
+        engine::VirtualTouchScreen::Press(ScreenMiddle());
+        for (float frame = 1; frame <= 6; ++frame) {
+            session.RunFrame();
+            engine::VirtualTouchScreen::Move(ScreenMiddle() + stroke * frame);
+        }
+        session.RunFrame();
+        engine::VirtualTouchScreen::Release(ScreenMiddle() + stroke * 6.f);
+    }
+    remoteGrab = pointer = *PlayerCursor::position;
+}
+
+void Hands::Grab(const Spot& spot) {
+    device == Device::Remote ? SelectWithRemote(spot) : Settle(spot);
+    grabbing = true;
+    if (device == Device::Keyboard) engine::VirtualMouse::Press(pointer);
+    if (device == Device::Touch) engine::VirtualTouchScreen::Press(pointer, kPointingFinger);
+    if (device == Device::Remote) engine::VirtualTouchScreen::Press(ScreenMiddle());
+    if (device == Device::Pad || device == Device::Remote) Hold(kCursorClick, true);
+    session.RunSeconds(kPressSeconds);
+}
+
+void Hands::Sweep(engine::FunctionRef<Vec2(float)> path, float seconds) {
+    const int frames = std::max(1, engine::RoundToInt(seconds / session.frameSeconds));
+    for (int frame = 1; frame <= frames; ++frame) {
+        Aim(path(static_cast<float>(frame) / static_cast<float>(frames)));
+        session.RunFrame();
+    }
+    Settle([&] { return path(1); });
+}
+
+void Hands::MoveTo(const Spot& spot, float seconds) {
+    Sweep([&, from = PointerPosition()](float fraction) { return engine::Lerp(from, spot(), fraction); }, seconds);
+}
+
+void Hands::Drop() {
+    grabbing = false;
+    if (device == Device::Keyboard) engine::VirtualMouse::Release(pointer);
+    if (device == Device::Touch || device == Device::Remote) engine::VirtualTouchScreen::Release(pointer, kPointingFinger);
+    if (device == Device::Pad || device == Device::Remote) Hold(kCursorClick, false);
+    session.RunSeconds(kPressSeconds);
+    if (device == Device::Remote && *PlayerCursor::active) Click(kCursorMode);
+}
+
+}  // namespace playtest
