@@ -13,7 +13,6 @@
 namespace {
 
 constexpr const char* kFolderName = "ruvekland";
-constexpr int kLargestWindowSide = 16384;
 
 /// Beside the program in a build tree, under share/ once installed.
 std::filesystem::path FindContent() {
@@ -21,17 +20,6 @@ std::filesystem::path FindContent() {
     const std::filesystem::path installed = programFolder.parent_path() / "share" / kFolderName / "content";
     const std::filesystem::path beside = programFolder / "content";
     return is_directory(beside) || !is_directory(installed) ? beside : installed;
-}
-
-engine::Resolution ParseWindowSize(const std::string& text) {
-    engine::Resolution size;
-    char rest = 0;
-    const auto fits = [](int side) { return side > 0 && side <= kLargestWindowSide; };
-    if (std::sscanf(text.c_str(), "%6dx%6d%c", &size.width, &size.height, &rest) != 2 || !fits(size.width) ||
-        !fits(size.height)) {
-        throw CLI::ValidationError("--window", "expected a size such as 1280x720");
-    }
-    return size;
 }
 
 void Play(engine::Options options, bool fullScreen) {
@@ -59,7 +47,7 @@ int main(int argc, char** argv) try {
 
     CLI::App commandLine("Ruvekland, a puzzle-platformer about a dreaming dog.", "ruvek");
     commandLine.set_version_flag("--version", "Ruvekland " RUVEK_VERSION);
-    const auto setWindowSize = [&](const std::string& text) { options.window.size = ParseWindowSize(text); };
+    const auto setWindowSize = [&](const std::string& text) { options.window.size = engine::Resolution::Parse(text); };
     commandLine.add_option_function<std::string>("--window", setWindowSize, "The window's size")->type_name("WxH");
     commandLine.add_flag("--fullscreen", fullScreen, "Fill the screen");
     commandLine.add_option("--data-dir", options.dataDir, "Where saves and settings are kept")->type_name("DIR");

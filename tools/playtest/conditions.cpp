@@ -3,9 +3,9 @@
 #include "core/data/game_asset.h"
 #include "core/flow/scene_manager.h"
 #include "core/save/save_manager.h"
+#include "engine/content/reader.h"
 #include "engine/content/type_info.h"
 #include "engine/content/value_type.h"
-#include "engine/content/reader.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -40,13 +40,19 @@ const Ruvek::LevelAsset& LoadedLevel() {
     return *SceneManager::loadedScene()->level;
 }
 
-int CountOf(const Ruvek::GuidSet& set) { return set ? set->Count() : 0; }
+int CountOf(const Ruvek::GuidSet& set) {
+    return set ? set->Count() : 0;
+}
 
 bool EverythingIsFound() {
     const Ruvek::LevelAsset& level = LoadedLevel();
-    const auto visited = [&](const auto& checkpoint) { return SaveManager::HasCheckpoint(level.guid, checkpoint->guid); };
-    return std::ranges::all_of(level.checkpoints, visited) && SaveManager::GetBonesInLevel(level) == level.bones.Count() &&
-           SaveManager::GetBulbsInLevel(level) == level.bulbs.Count() && SaveManager::GetSkinsInLevel(level) == level.skins.Count();
+    const auto visited = [&](const auto& checkpoint) {
+        return SaveManager::HasCheckpoint(level.guid, checkpoint->guid);
+    };
+    return std::ranges::all_of(level.checkpoints, visited) &&
+           SaveManager::GetBonesInLevel(level) == level.bones.Count() &&
+           SaveManager::GetBulbsInLevel(level) == level.bulbs.Count() &&
+           SaveManager::GetSkinsInLevel(level) == level.skins.Count();
 }
 
 Condition ReadAchievement(Words& words) {
@@ -61,11 +67,14 @@ bool DogStandsOn(const Node& node) {
     Ruvek::RVKCharacterController& dog = RequireDog();
     const auto isPart = [&](const engine::Hit& hit) { return hit && hit.collider->GetNode().IsInside(node); };
     std::array<engine::Hit, 8> underPaws;
-    return dog.isGrounded() && std::ranges::any_of(engine::Physics::FindInCircle(dog.position(), 0.25f, dog.platformMask, underPaws), isPart);
+    return dog.isGrounded() &&
+           std::ranges::any_of(engine::Physics::FindInCircle(dog.position(), 0.25f, dog.platformMask, underPaws),
+                               isPart);
 }
 
 bool ShowsText(const std::string& text) {
-    return std::ranges::any_of(engine::Scenes::FindAll<engine::TextBox>(), [&](const auto& box) { return box->IsLive() && box->text.find(text) != text.npos; });
+    return std::ranges::any_of(engine::Scenes::FindAll<engine::TextBox>(),
+                               [&](const auto& box) { return box->IsLive() && box->text.find(text) != text.npos; });
 }
 
 /// Reads "Type.field" and what it should be.
@@ -82,7 +91,9 @@ Condition ReadFieldTest(Words& words, const std::string& name) {
         throw std::runtime_error(fmt::format("'{}' has no {}", name, type->Name()));
     };
     if (!words.Take("is")) {
-        return ReadComparison(words, [read] { return read().kind == engine::Value::Kind::Int ? static_cast<float>(read().integer) : read().numbers.x; });
+        return ReadComparison(words, [read] {
+            return read().kind == engine::Value::Kind::Int ? static_cast<float>(read().integer) : read().numbers.x;
+        });
     }
     const engine::Data text{.kind = engine::Data::Kind::Scalar, .text = words.Word()};
     return [read, wanted = engine::Reader().ReadValue(text, *field->type)] {
@@ -95,10 +106,15 @@ Condition ReadNodeTest(Words& words) {
     const std::string name = words.Word();
     if (words.Take("is active")) return [name] { return FindNode(name) && FindNode(name)->IsActive(); };
     if (words.Take("is inactive")) return [name] { return !RequireNode(name).IsActive(); };
-    if (words.Take("has focus")) return [name] { return engine::EventRouter::Current()->Selected() && engine::EventRouter::Current()->Selected() == FindNode(name); };
+    if (words.Take("has focus"))
+        return [name] {
+            return engine::EventRouter::Current()->Selected() &&
+                   engine::EventRouter::Current()->Selected() == FindNode(name);
+        };
     if (words.Take("x")) return ReadComparison(words, [name] { return RequireNode(name).Position().x; });
     if (words.Take("y")) return ReadComparison(words, [name] { return RequireNode(name).Position().y; });
-    if (words.Take("angle")) return ReadComparison(words, [name] { return engine::AngleDifference(0, RequireNode(name).Angle()); });
+    if (words.Take("angle"))
+        return ReadComparison(words, [name] { return engine::AngleDifference(0, RequireNode(name).Angle()); });
     return ReadFieldTest(words, name);
 }
 
@@ -116,17 +132,21 @@ Condition ReadSimple(Words& words, const Session& session) {
     if (words.Take("logged")) return [&session, text = words.Word()] { return session.Logged(text); };
 
     if (words.Take("checkpoint")) {
-        return [name = words.Word()] { return *SceneManager::respawnCheckpointAsset && (*SceneManager::respawnCheckpointAsset)->Name() == name; };
+        return [name = words.Word()] {
+            return *SceneManager::respawnCheckpointAsset && (*SceneManager::respawnCheckpointAsset)->Name() == name;
+        };
     }
     if (words.Take("level is completed")) return [] { return SaveManager::LevelCompleted(LoadedLevel().guid); };
     if (words.Take("everything is found")) return EverythingIsFound;
     if (words.Take("achievement")) return ReadAchievement(words);
     if (words.Take("bones")) return ReadComparison(words, [] { return CountOf(SaveManager::GetBones()); });
-    if (words.Take("bulbs")) return ReadComparison(words, [] { return CountOf(SaveManager::GetBulbs()) - SaveManager::GetSpentBulbs(); });
+    if (words.Take("bulbs"))
+        return ReadComparison(words, [] { return CountOf(SaveManager::GetBulbs()) - SaveManager::GetSpentBulbs(); });
     if (words.Take("skins")) return ReadComparison(words, [] { return CountOf(SaveManager::GetSkins()); });
     if (words.Take("deaths")) return ReadComparison(words, DeathCount);
     if (words.Take("slot")) return ReadComparison(words, SaveManager::CurrentUser);
-    if (words.Take("progress")) return ReadComparison(words, [] { return 100 * SaveManager::UserGameProgress(SaveManager::CurrentUser()); });
+    if (words.Take("progress"))
+        return ReadComparison(words, [] { return 100 * SaveManager::UserGameProgress(SaveManager::CurrentUser()); });
     return ReadNodeTest(words);
 }
 

@@ -29,7 +29,8 @@ using Ruvek::PlayerCursor;
 constexpr Button kJump{"Space", "a"};
 constexpr Button kCursorClick{"Select", "x"};
 constexpr Button kCursorMode{"Tab", "y"};
-constexpr std::pair<Heading, Button> kHeadings[] = {{Heading::Up, kUp}, {Heading::Down, kDown}, {Heading::Left, kLeft}, {Heading::Right, kRight}};
+constexpr std::pair<Heading, Button> kHeadings[] = {
+    {Heading::Up, kUp}, {Heading::Down, kDown}, {Heading::Left, kLeft}, {Heading::Right, kRight}};
 
 constexpr int kPointingFinger = 0;
 constexpr int kWalkingFinger = 1;
@@ -44,7 +45,9 @@ constexpr int kMostSwipes = 12;
 // The remote's cursor moves a quarter as far as the finger on its surface.
 constexpr float kRemoteGearing = 4;
 
-Vec2 ScreenMiddle() { return engine::Window::Size() / 2.f; }
+Vec2 ScreenMiddle() {
+    return engine::Window::Size() / 2.f;
+}
 
 /// The first move of a shortest way from one control to another.
 const Button* FirstMove(const Ref<Focusable>& from, const Ref<Focusable>& to) {
@@ -53,10 +56,12 @@ const Button* FirstMove(const Ref<Focusable>& from, const Ref<Focusable>& to) {
         Focusable* control = open.front();
         if (to == control) return firstMoves[control];
         for (const auto& [heading, button] : kHeadings) {
-            const bool movesTheValue = dynamic_cast<engine::ValueSlider*>(control) && (heading == Heading::Left || heading == Heading::Right);
+            const bool movesTheValue =
+                dynamic_cast<engine::ValueSlider*>(control) && (heading == Heading::Left || heading == Heading::Right);
             const Ref<Focusable> next = movesTheValue ? nullptr : control->Neighbour(heading);
             if (!next || !next->IsLive()) continue;
-            if (firstMoves.emplace(next.Get(), from == control ? &button : firstMoves[control]).second) open.push_back(next.Get());
+            if (firstMoves.emplace(next.Get(), from == control ? &button : firstMoves[control]).second)
+                open.push_back(next.Get());
         }
     }
     return nullptr;
@@ -99,7 +104,8 @@ void Hands::Click(const Button& button) {
 }
 
 void Hands::HoldOnScreen(const engine::Node& button, int finger, bool held) {
-    held ? engine::VirtualTouchScreen::Press(OnScreen(button), finger) : engine::VirtualTouchScreen::Release(OnScreen(button), finger);
+    held ? engine::VirtualTouchScreen::Press(OnScreen(button), finger)
+         : engine::VirtualTouchScreen::Release(OnScreen(button), finger);
 }
 
 void Hands::HoldWalk(int direction, bool held) {
@@ -124,9 +130,11 @@ void Hands::HoldJump(bool held) {
 }
 
 void Hands::FocusControl(const std::string& name) {
-    session.RunUntil([&] { return UsableControl(name) && FocusedControl(); }, kPatienceSeconds, fmt::format("'{}' did not become usable, with the focus somewhere,", name));
+    session.RunUntil([&] { return UsableControl(name) && FocusedControl(); }, kPatienceSeconds,
+                     fmt::format("'{}' did not become usable, with the focus somewhere,", name));
     for (int moves = 0; FocusedControl() != UsableControl(name); ++moves) {
-        const Button* move = FocusedControl() && moves < kMostFocusMoves ? FirstMove(FocusedControl(), UsableControl(name)) : nullptr;
+        const Button* move =
+            FocusedControl() && moves < kMostFocusMoves ? FirstMove(FocusedControl(), UsableControl(name)) : nullptr;
         if (!move) throw std::runtime_error(fmt::format("the focus cannot reach '{}'", name));
         Click(*move);
     }
@@ -148,7 +156,9 @@ void Hands::PressControl(const std::string& name) {
     Drop();
 }
 
-Vec2 Hands::PointerPosition() const { return device == Device::Pad ? *PlayerCursor::position : pointer; }
+Vec2 Hands::PointerPosition() const {
+    return device == Device::Pad ? *PlayerCursor::position : pointer;
+}
 
 void Hands::Aim(Vec2 position) {
     pointer = position;
@@ -178,7 +188,8 @@ void Hands::Settle(engine::FunctionRef<Vec2()> target) {
         const Vec2 position = target();
         const float targetSpeed = engine::Distance(std::exchange(before, position), position);
         if (!engine::Rect{0, 0, engine::Window::Size().x, engine::Window::Size().y}.Contains(position)) {
-            throw std::runtime_error(fmt::format("that is off the screen, at pixel {:.0f} {:.0f}", position.x, position.y));
+            throw std::runtime_error(
+                fmt::format("that is off the screen, at pixel {:.0f} {:.0f}", position.x, position.y));
         }
         const bool there = engine::Distance(PointerPosition(), position) < kCloseEnoughPixels + targetSpeed;
         Aim(there && device == Device::Pad ? PointerPosition() : position);
@@ -233,7 +244,8 @@ void Hands::MoveTo(const Spot& spot, float seconds) {
 void Hands::Drop() {
     grabbing = false;
     if (device == Device::Keyboard) engine::VirtualMouse::Release(pointer);
-    if (device == Device::Touch || device == Device::Remote) engine::VirtualTouchScreen::Release(pointer, kPointingFinger);
+    if (device == Device::Touch || device == Device::Remote)
+        engine::VirtualTouchScreen::Release(pointer, kPointingFinger);
     if (device == Device::Pad || device == Device::Remote) Hold(kCursorClick, false);
     session.RunSeconds(kPressSeconds);
     if (device == Device::Remote && *PlayerCursor::active) Click(kCursorMode);

@@ -39,15 +39,29 @@ void Run(const std::filesystem::path& script, playtest::Settings settings) {
 }
 
 void AddPlayOptions(CLI::App& command, playtest::Settings& settings) {
-    const std::map<std::string, Device> devices{{"keyboard", Device::Keyboard}, {"pad", Device::Pad}, {"touch", Device::Touch}, {"remote", Device::Remote}};
+    const std::map<std::string, Device> devices{
+        {"keyboard", Device::Keyboard}, {"pad", Device::Pad}, {"touch", Device::Touch}, {"remote", Device::Remote}};
     engine::Options& options = settings.options;
-    command.add_option("--device", settings.device, "What to play with")->transform(CLI::CheckedTransformer(devices).description(""))->type_name("keyboard|pad|touch|remote");
+    command.add_option("--device", settings.device, "What to play with")
+        ->transform(CLI::CheckedTransformer(devices).description(""))
+        ->type_name("keyboard|pad|touch|remote");
     command.add_option("--seed", options.seed, "Seeds the game's randomness");
-    command.add_option_function<std::string>("--date", [&](const std::string& text) { options.date = playtest::ParseDate(text); }, "The player's date")->type_name("YYYY-MM-DD");
-    command.add_option("--data-dir", options.dataDir, "A data folder to use and keep, in place of a temporary one")->type_name("DIR");
-    command.add_option_function<std::string>("--size", [&](const std::string& text) { options.window.size = engine::Resolution::Parse(text); }, "The screen's size")->type_name("WxH");
-    CLI::Option* shots = command.add_option("--shots", settings.shots, "Draw, and write the screenshots here")->type_name("DIR");
-    command.add_option("--every", settings.shotInterval, "Also take a screenshot this often")->type_name("SECONDS")->needs(shots);
+    command
+        .add_option_function<std::string>(
+            "--date", [&](const std::string& text) { options.date = playtest::ParseDate(text); }, "The player's date")
+        ->type_name("YYYY-MM-DD");
+    command.add_option("--data-dir", options.dataDir, "A data folder to use and keep, in place of a temporary one")
+        ->type_name("DIR");
+    command
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.window.size = engine::Resolution::Parse(text); },
+            "The screen's size")
+        ->type_name("WxH");
+    CLI::Option* shots =
+        command.add_option("--shots", settings.shots, "Draw, and write the screenshots here")->type_name("DIR");
+    command.add_option("--every", settings.shotInterval, "Also take a screenshot this often")
+        ->type_name("SECONDS")
+        ->needs(shots);
     command.add_flag("--window", settings.watch, "Watch in real time");
     command.add_flag("--verbose", settings.verbose, "Print each step and the game's log");
 }
@@ -56,7 +70,9 @@ void AddPlayOptions(CLI::App& command, playtest::Settings& settings) {
 
 int main(int argc, char** argv) try {
     playtest::Settings settings;
-    settings.options = {.contentDir = engine::Files::ProgramFolder() / "content", .date = engine::Date{2026, 6, 15}, .fixedClock = true};
+    settings.options = {.contentDir = engine::Files::ProgramFolder() / "content",
+                        .date = engine::Date{2026, 6, 15},
+                        .fixedClock = true};
     std::filesystem::path script;
 
     CLI::App commandLine("Runs and checks Ruvekland without a player.", "ruvek-playtest");

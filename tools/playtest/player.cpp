@@ -50,7 +50,9 @@ std::optional<int> TakeDirection(Words& words) {
     return words.Take("right") ? std::optional(1) : std::nullopt;
 }
 
-float DogX() { return RequireDog().GetNode().Position().x; }
+float DogX() {
+    return RequireDog().GetNode().Position().x;
+}
 
 }  // namespace
 
@@ -59,7 +61,9 @@ Player::Player(Session& session) : session(session) {
     session.afterFrame = [this] { WatchForDeaths(); };
 }
 
-Player::~Player() { session.beforeFrame = session.afterFrame = nullptr; }
+Player::~Player() {
+    session.beforeFrame = session.afterFrame = nullptr;
+}
 
 void Player::Play(std::span<const Step> steps) {
     try {
@@ -102,7 +106,8 @@ bool Player::AppliesHere(Words& words) const {
         std::string name = words.Word();
         const bool last = name.ends_with(':');
         if (last) name.pop_back();
-        if (std::ranges::count(kDeviceNames, name) == 0) throw std::runtime_error(fmt::format("unknown device '{}'", name));
+        if (std::ranges::count(kDeviceNames, name) == 0)
+            throw std::runtime_error(fmt::format("unknown device '{}'", name));
         listed |= name == kDeviceNames[static_cast<int>(device)];
         if (last) return listed;
     }
@@ -154,13 +159,16 @@ void Player::Start(Words& words) {
         level = FindLevel(words.Word());
     }
     Ruvek::CanvasSwitcher::instance()->loadLevel(level, words.AtEnd() ? nullptr : FindCheckpoint(*level, words.Word()));
-    session.RunUntil([] { return Ruvek::SceneManager::loadedScene() && Ruvek::SceneManager::loadedScene()->isFirstSpawnEnabled(); }, kWaitSeconds, "the level did not start");
+    session.RunUntil(
+        [] { return Ruvek::SceneManager::loadedScene() && Ruvek::SceneManager::loadedScene()->isFirstSpawnEnabled(); },
+        kWaitSeconds, "the level did not start");
 }
 
 void Player::WatchForDeaths() {
     // The count belongs to the slot, so it means something only while a level is played.
     const int before = std::exchange(knownDeaths, DeathCount());
-    if (knownDeaths > before && Ruvek::SceneManager::isSpawning() && --allowedDeaths < 0) throw std::runtime_error("the dog died");
+    if (knownDeaths > before && Ruvek::SceneManager::isSpawning() && --allowedDeaths < 0)
+        throw std::runtime_error("the dog died");
 }
 
 void Player::Repeat(Words& words, std::span<const Step> body) {
@@ -224,7 +232,8 @@ void Player::SteerToward(float x) {
 void Player::Jump(Words& words) {
     const std::function<float()> x = words.Take("to") ? ReadX(words) : nullptr;
     hands->Steer(TakeDirection(words).value_or(heldDirection));
-    const Condition done = words.Take("until") ? ReadCondition(words, session) : [] { return RequireDog().isGrounded(); };
+    const Condition done =
+        words.Take("until") ? ReadCondition(words, session) : [] { return RequireDog().isGrounded(); };
     const auto steerUntil = [&](const Condition& condition, float seconds, std::string_view complaint) {
         const auto steerAndLook = [&] {
             if (x) SteerToward(x());
@@ -290,8 +299,8 @@ void Player::Turn(Words& words) {
 
 bool Player::TryMenus(Words& words) {
     static constexpr std::pair<std::string_view, Button> kClicks[] = {
-        {"select left", kLeft}, {"select right", kRight}, {"select up", kUp}, {"select down", kDown},
-        {"submit", kSubmit}, {"back", kBack}, {"next tab", kNextTab}, {"previous tab", kPreviousTab}};
+        {"select left", kLeft}, {"select right", kRight}, {"select up", kUp},     {"select down", kDown},
+        {"submit", kSubmit},    {"back", kBack},          {"next tab", kNextTab}, {"previous tab", kPreviousTab}};
     for (const auto& [phrase, button] : kClicks) {
         if (!words.Take(phrase)) continue;
         hands->Click(button);

@@ -46,7 +46,8 @@ std::vector<Step> ReadLines(const std::filesystem::path& file, const Selection& 
             throw std::runtime_error(fmt::format("{}\n  {}", step.place, failure.what()));
         }
     }
-    if (!found) throw std::runtime_error(fmt::format("{} has no section '{}'", file.filename().string(), selection.first));
+    if (!found)
+        throw std::runtime_error(fmt::format("{} has no section '{}'", file.filename().string(), selection.first));
     return steps;
 }
 

@@ -18,7 +18,8 @@ engine::Date ParseDate(const std::string& text) {
     engine::Date date{.hour = 12};
     char rest = 0;
     const bool read = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &rest) == 3;
-    if (!read || !(std::chrono::year(date.year) / date.month / date.day).ok()) throw std::runtime_error("expected a date such as 2019-04-20");
+    if (!read || !(std::chrono::year(date.year) / date.month / date.day).ok())
+        throw std::runtime_error("expected a date such as 2019-04-20");
     return date;
 }
 
@@ -38,7 +39,8 @@ Session::Session(Settings newSettings) : settings(std::move(newSettings)) {
         options.window.title = Ruvek::kGameTitle;
         options.sound = engine::SoundOutput::Speakers;
     }
-    engine::Log::Redirect([this](engine::LogLevel level, std::string_view text) { Hear(level == engine::LogLevel::Error, text); });
+    engine::Log::Redirect(
+        [this](engine::LogLevel level, std::string_view text) { Hear(level == engine::LogLevel::Error, text); });
 }
 
 Session::~Session() {
@@ -61,7 +63,9 @@ void Session::Launch(bool keepSaves) {
     engine::Scenes::Load(Ruvek::kFirstScene);
 }
 
-void Session::Quit() { application.reset(); }
+void Session::Quit() {
+    application.reset();
+}
 
 void Session::SkipMenus() {
     RunFrame();
@@ -119,7 +123,8 @@ void Session::Hear(bool isError, std::string_view text) {
     if (settings.verbose) fmt::print("    | {}\n", text);
     lines.emplace_back(text);
     if (!isError) return;
-    const auto expected = std::ranges::find_if(expectedErrors, [&](const auto& part) { return text.find(part) != text.npos; });
+    const auto expected =
+        std::ranges::find_if(expectedErrors, [&](const auto& part) { return text.find(part) != text.npos; });
     if (expected == expectedErrors.end()) {
         errors.emplace_back(text);
     } else {
@@ -135,7 +140,8 @@ void Session::ThrowOnError() {
 
 void Session::CheckEnding() {
     ThrowOnError();
-    if (!expectedErrors.empty()) throw std::runtime_error(fmt::format("no error contained '{}'", expectedErrors.front()));
+    if (!expectedErrors.empty())
+        throw std::runtime_error(fmt::format("no error contained '{}'", expectedErrors.front()));
 }
 
 }  // namespace playtest

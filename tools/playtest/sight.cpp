@@ -61,9 +61,13 @@ Ruvek::RVKCharacterController& RequireDog() {
     return *SceneManager::GetPlayer();
 }
 
-Vec2 OnScreen(Vec2 worldPoint) { return Vec2(engine::Camera::Main()->WorldToScreen(engine::ToVec3(worldPoint))); }
+Vec2 OnScreen(Vec2 worldPoint) {
+    return Vec2(engine::Camera::Main()->WorldToScreen(engine::ToVec3(worldPoint)));
+}
 
-Vec2 InWorld(Vec2 screenPoint) { return Vec2(engine::Camera::Main()->ScreenToWorld(engine::ToVec3(screenPoint))); }
+Vec2 InWorld(Vec2 screenPoint) {
+    return Vec2(engine::Camera::Main()->ScreenToWorld(engine::ToVec3(screenPoint)));
+}
 
 Vec2 OnScreen(const Node& node, Vec2 offset) {
     const auto area = node.Get<engine::AnchoredRect>();
@@ -107,21 +111,26 @@ int DeathCount() {
 
 bool DogIsInControl() {
     const auto dog = SceneManager::GetPlayer();
-    return dog && dog->inputControled() && !SceneManager::isSpawning() && Ruvek::CanvasSwitcher::isGame() && engine::Clock::Scale() > 0;
+    return dog && dog->inputControled() && !SceneManager::isSpawning() && Ruvek::CanvasSwitcher::isGame() &&
+           engine::Clock::Scale() > 0;
 }
 
 std::string DescribeNode(const Node& node) {
-    return fmt::format("{} is at {:.2f} {:.2f}, angle {:.1f}{}", node.Label(), node.Position().x, node.Position().y, node.Angle(), node.IsActive() ? "" : ", inactive");
+    return fmt::format("{} is at {:.2f} {:.2f}, angle {:.1f}{}", node.Label(), node.Position().x, node.Position().y,
+                       node.Angle(), node.IsActive() ? "" : ", inactive");
 }
 
 std::string DescribeGame() {
     std::string text = fmt::format("after {:.1f} s", engine::Clock::RealNow());
     if (!Ruvek::QualitySettingsManager::WasInited()) return text;
-    if (const auto screen = Ruvek::CanvasSwitcher::getCurrentScreen()) text += fmt::format(", screen '{}'", screen->screenID);
-    if (const auto router = engine::EventRouter::Current(); router && router->Selected()) text += fmt::format(", focus on '{}'", router->Selected()->Name());
+    if (const auto screen = Ruvek::CanvasSwitcher::getCurrentScreen())
+        text += fmt::format(", screen '{}'", screen->screenID);
+    if (const auto router = engine::EventRouter::Current(); router && router->Selected())
+        text += fmt::format(", focus on '{}'", router->Selected()->Name());
     if (const auto dog = SceneManager::GetPlayer()) {
         const Vec2 position = dog->GetNode().Position2D();
-        text += fmt::format(", the dog at {:.2f} {:.2f}{}{}", position.x, position.y, dog->isGrounded() ? "" : " in the air", DogIsInControl() ? "" : " out of control");
+        text += fmt::format(", the dog at {:.2f} {:.2f}{}{}", position.x, position.y,
+                            dog->isGrounded() ? "" : " in the air", DogIsInControl() ? "" : " out of control");
     }
     return text;
 }

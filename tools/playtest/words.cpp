@@ -56,10 +56,13 @@ float Words::Number() {
     Fail("a number");
 }
 
-float Words::Option(std::string_view phrase, float fallback) { return Take(phrase) ? Number() : fallback; }
+float Words::Option(std::string_view phrase, float fallback) {
+    return Take(phrase) ? Number() : fallback;
+}
 
 void Words::Fail(std::string_view wanted) const {
-    throw std::runtime_error(fmt::format("expected {}, found {}", wanted, AtEnd() ? "nothing" : "'" + words[next].text + "'"));
+    throw std::runtime_error(
+        fmt::format("expected {}, found {}", wanted, AtEnd() ? "nothing" : "'" + words[next].text + "'"));
 }
 
 }  // namespace playtest

@@ -35,9 +35,13 @@ void Checkpoint::Describe(engine::Type<Checkpoint>& type) {
         .Field("onEnter", &Checkpoint::onEnter);
 }
 
-void Checkpoint::CheckContent() { CheckResourcePath<CheckpointAsset>(checkpointAssetPath); }
+void Checkpoint::CheckContent() {
+    CheckResourcePath<CheckpointAsset>(checkpointAssetPath);
+}
 
-const engine::Ref<CheckpointAsset>& Checkpoint::GetCheckpointAsset() { return ResolveResource(checkpointAsset, checkpointAssetPath); }
+const engine::Ref<CheckpointAsset>& Checkpoint::GetCheckpointAsset() {
+    return ResolveResource(checkpointAsset, checkpointAssetPath);
+}
 
 void Checkpoint::OnWake() {
     levelGUID = GetCheckpointAsset()->level->guid;
@@ -69,7 +73,8 @@ void Checkpoint::OnOverlapEnd(engine::Collider& other) {
 
 void Checkpoint::Reach(RVKCharacterController& hero) {
     const bool marksIt = !SceneManager::isChallenge() && checkpointAsset->type != CheckpointType::BEGINNING;
-    if (marksIt && engine::Clock::RealNow() - hero.lastRespawnTime > kQuietSecondsAfterRespawn) hero.rvkAnimationController->piss = true;
+    if (marksIt && engine::Clock::RealNow() - hero.lastRespawnTime > kQuietSecondsAfterRespawn)
+        hero.rvkAnimationController->piss = true;
 
     const LevelAsset& level = *SceneManager::loadedScene()->Level();
     if (level.GetCheckpointIndex(*SceneManager::respawnCheckpointAsset) < level.GetCheckpointIndex(checkpointAsset)) {
@@ -86,7 +91,8 @@ void Checkpoint::Reach(RVKCharacterController& hero) {
 
 void Checkpoint::Track() {
     const int minutes = AnalyticsManager::GetMinutesFromSeconds(engine::Clock::RealNow());
-    AnalyticsManager::CompletedCheckpoint(checkpointAsset->level->Name(), checkpointAsset->Name(), minutes - AnalyticsManager::lastCheckpointTime(), AnalyticsManager::deaths());
+    AnalyticsManager::CompletedCheckpoint(checkpointAsset->level->Name(), checkpointAsset->Name(),
+                                          minutes - AnalyticsManager::lastCheckpointTime(), AnalyticsManager::deaths());
     AnalyticsManager::ClearDeaths();
     AnalyticsManager::WriteCheckpointTime();
 }

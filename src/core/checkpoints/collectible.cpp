@@ -20,12 +20,17 @@ void Collectible::Describe(engine::Type<Collectible>& type) {
         .Operation("Collect", &Collectible::Collect);
 }
 
-void Collectible::CheckContent() { CheckResourcePath<GUIDAsset>(collectibleAssetPath); }
+void Collectible::CheckContent() {
+    CheckResourcePath<GUIDAsset>(collectibleAssetPath);
+}
 
-const engine::Ref<GUIDAsset>& Collectible::CollectibleAsset() { return ResolveResource(collectibleAsset, collectibleAssetPath); }
+const engine::Ref<GUIDAsset>& Collectible::CollectibleAsset() {
+    return ResolveResource(collectibleAsset, collectibleAssetPath);
+}
 
 void Collectible::OnWake() {
-    if (GameAsset::Instance()->SaveHasCollectible(CollectibleAsset()) && !*SaveManager::debugMode) GetNode().SetActive(false);
+    if (GameAsset::Instance()->SaveHasCollectible(CollectibleAsset()) && !*SaveManager::debugMode)
+        GetNode().SetActive(false);
 }
 
 void Collectible::Collect() {

@@ -17,7 +17,8 @@ namespace {
 engine::Static<engine::Ref<GameAsset>> instance;
 
 template <class T>
-engine::Ref<T> FindInLevels(const GameAsset& game, engine::Ref<T> (LevelAsset::*find)(std::string_view) const, std::string_view guid) {
+engine::Ref<T> FindInLevels(const GameAsset& game, engine::Ref<T> (LevelAsset::*find)(std::string_view) const,
+                            std::string_view guid) {
     for (const auto& level : game.levels) {
         if (const engine::Ref<T> found = level ? (*level.*find)(guid) : nullptr) return found;
     }
@@ -25,7 +26,8 @@ engine::Ref<T> FindInLevels(const GameAsset& game, engine::Ref<T> (LevelAsset::*
 }
 
 void Report(const LevelAsset& level, std::string LevelAchievementsAsset::*id) {
-    if (level.achievements && !(*level.achievements.*id).empty()) AchievementManager::ReportAchievement(*level.achievements.*id);
+    if (level.achievements && !(*level.achievements.*id).empty())
+        AchievementManager::ReportAchievement(*level.achievements.*id);
 }
 
 }  // namespace
@@ -46,11 +48,17 @@ engine::Ref<GameAsset> GameAsset::Instance() {
     return *instance;
 }
 
-engine::Ref<LevelAsset> GameAsset::GetLevel(std::string_view guid) const { return GetAsset(levels, guid); }
+engine::Ref<LevelAsset> GameAsset::GetLevel(std::string_view guid) const {
+    return GetAsset(levels, guid);
+}
 
-int GameAsset::getLevelIndex(std::string_view guid) const { return GetAssetIndex(levels, guid); }
+int GameAsset::getLevelIndex(std::string_view guid) const {
+    return GetAssetIndex(levels, guid);
+}
 
-engine::Ref<SkinAsset> GameAsset::GetUniqueSkin(std::string_view guid) const { return GetAsset(uniqueSkins, guid); }
+engine::Ref<SkinAsset> GameAsset::GetUniqueSkin(std::string_view guid) const {
+    return GetAsset(uniqueSkins, guid);
+}
 
 engine::Ref<SkinAsset> GameAsset::GetSkin(std::string_view guid) const {
     if (levels.empty()) return {};
@@ -58,9 +66,13 @@ engine::Ref<SkinAsset> GameAsset::GetSkin(std::string_view guid) const {
     return skin ? skin : GetUniqueSkin(guid);
 }
 
-engine::Ref<BulbAsset> GameAsset::GetBulb(std::string_view guid) const { return FindInLevels(*this, &LevelAsset::GetBulb, guid); }
+engine::Ref<BulbAsset> GameAsset::GetBulb(std::string_view guid) const {
+    return FindInLevels(*this, &LevelAsset::GetBulb, guid);
+}
 
-engine::Ref<BoneAsset> GameAsset::GetBone(std::string_view guid) const { return FindInLevels(*this, &LevelAsset::GetBone, guid); }
+engine::Ref<BoneAsset> GameAsset::GetBone(std::string_view guid) const {
+    return FindInLevels(*this, &LevelAsset::GetBone, guid);
+}
 
 bool GameAsset::SaveHasCollectible(const engine::Ref<GUIDAsset>& record) const {
     if (const auto bone = record.As<BoneAsset>()) return SaveManager::HasBone(*bone);
@@ -95,7 +107,8 @@ void GameAsset::UpdateAchievements() {
     if (allBulbs) Report(level, &LevelAchievementsAsset::collectedAllBulbs);
     if (allBulbs && allBones && allSkins) Report(level, &LevelAchievementsAsset::collectedAll);
     if (SaveManager::CollectedAllSkins()) AchievementManager::ReportAchievement(AchievementsConstants::FASHIONGURU);
-    if (SaveManager::ClearedFirstLevelPack()) AchievementManager::ReportAchievement(AchievementsConstants::FIRSTFIVECLEARED);
+    if (SaveManager::ClearedFirstLevelPack())
+        AchievementManager::ReportAchievement(AchievementsConstants::FIRSTFIVECLEARED);
 }
 
 void GameAsset::GrantRewardSkin(const LevelAsset& level) {

@@ -4,6 +4,8 @@
 
 namespace Ruvek {
 
-void GUIDAsset::Describe(engine::Type<GUIDAsset>& type) { type.Field("guid", &GUIDAsset::guid); }
+void GUIDAsset::Describe(engine::Type<GUIDAsset>& type) {
+    type.Field("guid", &GUIDAsset::guid);
+}
 
 }  // namespace Ruvek

@@ -14,12 +14,19 @@ RUVEK_REGISTER(LevelAchievementsAsset);
 RUVEK_REGISTER(CheckpointThumbnails);
 
 void CheckpointAsset::Describe(engine::Type<CheckpointAsset>& type) {
-    type.Base<GUIDAsset>().Field("level", &CheckpointAsset::level).Field("type", &CheckpointAsset::type).Field("part", &CheckpointAsset::part);
+    type.Base<GUIDAsset>()
+        .Field("level", &CheckpointAsset::level)
+        .Field("type", &CheckpointAsset::type)
+        .Field("part", &CheckpointAsset::part);
 }
 
-void BoneAsset::Describe(engine::Type<BoneAsset>& type) { type.Base<GUIDAsset>().Field("level", &BoneAsset::level); }
+void BoneAsset::Describe(engine::Type<BoneAsset>& type) {
+    type.Base<GUIDAsset>().Field("level", &BoneAsset::level);
+}
 
-void BulbAsset::Describe(engine::Type<BulbAsset>& type) { type.Base<GUIDAsset>().Field("level", &BulbAsset::level); }
+void BulbAsset::Describe(engine::Type<BulbAsset>& type) {
+    type.Base<GUIDAsset>().Field("level", &BulbAsset::level);
+}
 
 void HintAsset::Describe(engine::Type<HintAsset>& type) {
     type.Base<GUIDAsset>().Field("level", &HintAsset::level).Field("hints", &HintAsset::hints);
@@ -35,7 +42,8 @@ void LevelAchievementsAsset::Describe(engine::Type<LevelAchievementsAsset>& type
 }
 
 void CheckpointThumbnails::Describe(engine::Type<CheckpointThumbnails>& type) {
-    type.Field("checkpointThumbnails", &CheckpointThumbnails::checkpointThumbnails).Field("ringGraphics", &CheckpointThumbnails::ringGraphics);
+    type.Field("checkpointThumbnails", &CheckpointThumbnails::checkpointThumbnails)
+        .Field("ringGraphics", &CheckpointThumbnails::ringGraphics);
 }
 
 }  // namespace Ruvek

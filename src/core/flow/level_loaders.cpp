@@ -10,14 +10,24 @@ RUVEK_REGISTER(LevelLoader);
 RUVEK_REGISTER(LoadLevelOnLoad);
 RUVEK_REGISTER(LevelInitializer);
 
-void LevelLoader::Describe(engine::Type<LevelLoader>& type) { type.Operation("LoadLevel", &LevelLoader::LoadLevel); }
+void LevelLoader::Describe(engine::Type<LevelLoader>& type) {
+    type.Operation("LoadLevel", &LevelLoader::LoadLevel);
+}
 
-void LevelLoader::LoadLevel(const std::string& name) { engine::Scenes::LoadAsync(name, engine::LoadMode::Replace); }
+void LevelLoader::LoadLevel(const std::string& name) {
+    engine::Scenes::LoadAsync(name, engine::LoadMode::Replace);
+}
 
-void LoadLevelOnLoad::Describe(engine::Type<LoadLevelOnLoad>& type) { type.Field("level", &LoadLevelOnLoad::level); }
+void LoadLevelOnLoad::Describe(engine::Type<LoadLevelOnLoad>& type) {
+    type.Field("level", &LoadLevelOnLoad::level);
+}
 
-void LoadLevelOnLoad::OnWake() { engine::Scenes::LoadAsync(level, engine::LoadMode::Replace); }
+void LoadLevelOnLoad::OnWake() {
+    engine::Scenes::LoadAsync(level, engine::LoadMode::Replace);
+}
 
-void LevelInitializer::OnWake() { engine::Log::Info("initing level"); }
+void LevelInitializer::OnWake() {
+    engine::Log::Info("initing level");
+}
 
 }  // namespace Ruvek

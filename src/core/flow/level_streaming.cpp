@@ -20,16 +20,24 @@ void LevelStreamingController::Describe(engine::Type<LevelStreamingController>& 
 }
 
 void LevelStreamingTrigger::Describe(engine::Type<LevelStreamingTrigger>& type) {
-    type.Field("controller", &LevelStreamingTrigger::controller).Field("partId", &LevelStreamingTrigger::partId).Operation("stream", &LevelStreamingTrigger::stream);
+    type.Field("controller", &LevelStreamingTrigger::controller)
+        .Field("partId", &LevelStreamingTrigger::partId)
+        .Operation("stream", &LevelStreamingTrigger::stream);
 }
 
 void LevelStreamingUnloadTrigger::Describe(engine::Type<LevelStreamingUnloadTrigger>& type) {
-    type.Field("controller", &LevelStreamingUnloadTrigger::controller).Field("partId", &LevelStreamingUnloadTrigger::partId).Operation("unload", &LevelStreamingUnloadTrigger::unload);
+    type.Field("controller", &LevelStreamingUnloadTrigger::controller)
+        .Field("partId", &LevelStreamingUnloadTrigger::partId)
+        .Operation("unload", &LevelStreamingUnloadTrigger::unload);
 }
 
-void LevelStreamingController::OnWake() { ResolveResource(levelAsset, levelAssetPath); }
+void LevelStreamingController::OnWake() {
+    ResolveResource(levelAsset, levelAssetPath);
+}
 
-void LevelStreamingController::CheckContent() { CheckResourcePath<LevelAsset>(levelAssetPath); }
+void LevelStreamingController::CheckContent() {
+    CheckResourcePath<LevelAsset>(levelAssetPath);
+}
 
 void LevelStreamingController::addPart(int id) {
     if (!levelAsset->levelScenePartsName.HasIndex(id)) return;

@@ -39,15 +39,19 @@ void ShowWinScreen() {
 
 RUVEK_REGISTER(LoadLevelTrigger);
 
-void LoadLevelTrigger::Describe(engine::Type<LoadLevelTrigger>& type) { type.Operation("Load", &LoadLevelTrigger::Load); }
+void LoadLevelTrigger::Describe(engine::Type<LoadLevelTrigger>& type) {
+    type.Operation("Load", &LoadLevelTrigger::Load);
+}
 
 void LoadLevelTrigger::Load() {
     if (std::exchange(ended, true)) return;
     const LevelAsset& level = *SceneManager::loadedScene()->Level();
     SaveManager::SetLevelCompleted(level.guid);
     AnalyticsManager::CompletedLevel(level.Name());
-    if (level.achievements && !level.achievements->completedLevel.empty()) AchievementManager::ReportAchievement(level.achievements->completedLevel);
-    if (SaveManager::CompletedFirstLevelPack()) AchievementManager::ReportAchievement(AchievementsConstants::FIRSTFIVEFINISHED);
+    if (level.achievements && !level.achievements->completedLevel.empty())
+        AchievementManager::ReportAchievement(level.achievements->completedLevel);
+    if (SaveManager::CompletedFirstLevelPack())
+        AchievementManager::ReportAchievement(AchievementsConstants::FIRSTFIVEFINISHED);
     SaveManager::Save();
     ScreenControl::CanPauseGame = false;
     StartRoutine(FallAsleep());
@@ -60,7 +64,8 @@ engine::Routine LoadLevelTrigger::FallAsleep() {
     hero->rvkAnimationController->cinematic = true;
     hero->rvkAnimationController->sleep = true;
     co_await engine::Seconds(kSleepSeconds);
-    CameraController::instance()->ShowTransition(true, kIrisSeconds, hero->GetNode(), ShowWinScreen, TransitionType::DEFAULT);
+    CameraController::instance()->ShowTransition(true, kIrisSeconds, hero->GetNode(), ShowWinScreen,
+                                                 TransitionType::DEFAULT);
 }
 
 void LoadLevelTrigger::LevelLoaded(SceneManager& root) {

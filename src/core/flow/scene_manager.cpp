@@ -62,9 +62,13 @@ void SceneManager::Describe(engine::Type<SceneManager>& type) {
         .Operation("RestartChallenge", &SceneManager::RestartChallenge);
 }
 
-void SceneManager::CheckContent() { CheckResourcePath<LevelAsset>(levelPath); }
+void SceneManager::CheckContent() {
+    CheckResourcePath<LevelAsset>(levelPath);
+}
 
-const Ref<LevelAsset>& SceneManager::Level() { return ResolveResource(level, levelPath); }
+const Ref<LevelAsset>& SceneManager::Level() {
+    return ResolveResource(level, levelPath);
+}
 
 void SceneManager::OnWake() {
     Level();
@@ -107,13 +111,21 @@ void SceneManager::registerCheckpoint(Checkpoint& checkpoint) {
     if (!checkpoints.Contains(checkpoint)) checkpoints.push_back(checkpoint);
 }
 
-void SceneManager::unregisterCheckpoint(Checkpoint& checkpoint) { checkpoints.Remove(checkpoint); }
+void SceneManager::unregisterCheckpoint(Checkpoint& checkpoint) {
+    checkpoints.Remove(checkpoint);
+}
 
-Ref<SceneManager> SceneManager::loadedScene() { return registry->loadedScene; }
+Ref<SceneManager> SceneManager::loadedScene() {
+    return registry->loadedScene;
+}
 
-const std::string& SceneManager::lastLoadedSceneUID() { return registry->lastLoadedSceneUID; }
+const std::string& SceneManager::lastLoadedSceneUID() {
+    return registry->lastLoadedSceneUID;
+}
 
-void SceneManager::ResetLastLoadedScene() { registry->lastLoadedSceneUID.clear(); }
+void SceneManager::ResetLastLoadedScene() {
+    registry->lastLoadedSceneUID.clear();
+}
 
 void SceneManager::AddPlayer(const Ref<RVKCharacterController>& hero) {
     // A hero that never woke did not take itself off the list.
@@ -133,13 +145,21 @@ void SceneManager::ClearAllPlayers() {
     }
 }
 
-Ref<RVKCharacterController> SceneManager::GetPlayer() { return registry->players.empty() ? nullptr : registry->players.front(); }
+Ref<RVKCharacterController> SceneManager::GetPlayer() {
+    return registry->players.empty() ? nullptr : registry->players.front();
+}
 
-const engine::List<Ref<RVKCharacterController>>& SceneManager::GetPlayers() { return registry->players; }
+const engine::List<Ref<RVKCharacterController>>& SceneManager::GetPlayers() {
+    return registry->players;
+}
 
-void SceneManager::AddScene(SceneManager& root) { registry->scenes.push_back(root); }
+void SceneManager::AddScene(SceneManager& root) {
+    registry->scenes.push_back(root);
+}
 
-void SceneManager::RemoveScene(SceneManager& root) { registry->scenes.Remove(root); }
+void SceneManager::RemoveScene(SceneManager& root) {
+    registry->scenes.Remove(root);
+}
 
 Ref<SceneManager> SceneManager::GetScene(const Ref<LevelAsset>& level) {
     std::erase(registry->scenes, nullptr);
@@ -170,7 +190,8 @@ Ref<Checkpoint> SceneManager::respawnCheckpoint() {
         return all.front();
     }
     for (const Ref<Checkpoint>& checkpoint : all) {
-        if (checkpoint->checkpointAsset && checkpoint->checkpointAsset->type == CheckpointType::BEGINNING) return checkpoint;
+        if (checkpoint->checkpointAsset && checkpoint->checkpointAsset->type == CheckpointType::BEGINNING)
+            return checkpoint;
     }
     Log::Warning("No Checkpoint is set as beginning, taking first");
     return all.front();
@@ -178,7 +199,8 @@ Ref<Checkpoint> SceneManager::respawnCheckpoint() {
 
 engine::Request SceneManager::LoadSceneAsync(const Ref<LevelAsset>& level, const Ref<CheckpointAsset>& checkpoint) {
     if (level->levelSceneName.empty()) return {};
-    const std::string& scene = checkpoint && checkpoint->part >= 0 ? level->levelScenePartsName[checkpoint->part] : level->levelSceneName;
+    const std::string& scene =
+        checkpoint && checkpoint->part >= 0 ? level->levelScenePartsName[checkpoint->part] : level->levelSceneName;
     respawnCheckpointAsset = checkpoint;
     UnloadScene();
     registry->lastLoadedSceneUID = level->guid;

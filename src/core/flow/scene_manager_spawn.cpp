@@ -56,12 +56,13 @@ struct SpawnInProgress {
 engine::Vec2 SpawnPosition(const Checkpoint& checkpoint, engine::LayerMask ground) {
     if (checkpoint.spawnPoint) return checkpoint.spawnPoint->Position2D();
     const engine::Vec2 position = checkpoint.GetNode().Position2D();
-    const engine::Hit hit = engine::Physics::CastRay(position + engine::Vec2(0, kGroundRayLift), {0, -1}, kGroundRayLength, ground);
+    const engine::Hit hit =
+        engine::Physics::CastRay(position + engine::Vec2(0, kGroundRayLift), {0, -1}, kGroundRayLength, ground);
     return hit ? hit.point : position;
 }
 
 void EnableCamera(bool on) {
-    if (const auto rig = CameraController::instance()) rig->camera->SetEnabled(on);
+    if (const auto rig = CameraController::instance()) rig->camera()->SetEnabled(on);
 }
 
 void SnapCamera() {
@@ -70,9 +71,15 @@ void SnapCamera() {
 
 }  // namespace
 
-bool SceneManager::inGame() { return state->inGame; }
-bool SceneManager::isSpawning() { return state->spawning; }
-bool SceneManager::isSpawnHoldingTime() { return state->heldTimeScale.has_value(); }
+bool SceneManager::inGame() {
+    return state->inGame;
+}
+bool SceneManager::isSpawning() {
+    return state->spawning;
+}
+bool SceneManager::isSpawnHoldingTime() {
+    return state->heldTimeScale.has_value();
+}
 
 void SceneManager::LeaveGame() {
     state->inGame = false;
@@ -175,9 +182,13 @@ void SceneManager::Respawn(const Ref<RVKCharacterController>& hero, DEATH_TYPE d
     animation.deathType = deathType;
 }
 
-void SceneManager::RespawnImmediate(const Ref<RVKCharacterController>& hero) { RespawnInternal(hero); }
+void SceneManager::RespawnImmediate(const Ref<RVKCharacterController>& hero) {
+    RespawnInternal(hero);
+}
 
-void SceneManager::RespawnImmediate() { RespawnInternal(GetPlayer()); }
+void SceneManager::RespawnImmediate() {
+    RespawnInternal(GetPlayer());
+}
 
 void SceneManager::RespawnAllCharacters() {
     if (state->spawning) return;
@@ -197,7 +208,8 @@ void SceneManager::RestartChallenge() {
         BlackCam::SetVisible(true);
         CanvasSwitcher::instance()->loadLevel(GameAsset::Instance()->levels.front(), {});
     };
-    CameraController::instance()->ShowTransition(true, kClosingSeconds, hero.GetNode(), onClosed, TransitionType::DEFAULT);
+    CameraController::instance()->ShowTransition(true, kClosingSeconds, hero.GetNode(), onClosed,
+                                                 TransitionType::DEFAULT);
 }
 
 void SceneManager::PuzzleCompleted() {

@@ -7,12 +7,16 @@ namespace Ruvek {
 
 RUVEK_REGISTER(AutoSave);
 
-void AutoSave::OnWake() { GetNode().KeepAcrossScenes(); }
+void AutoSave::OnWake() {
+    GetNode().KeepAcrossScenes();
+}
 
 void AutoSave::OnPause(bool paused) {
     if (paused) SaveManager::Save();
 }
 
-void AutoSave::OnQuit() { SaveManager::Save(); }
+void AutoSave::OnQuit() {
+    SaveManager::Save();
+}
 
 }  // namespace Ruvek

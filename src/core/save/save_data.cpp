@@ -14,7 +14,9 @@ LevelData WithFirstCheckpoint(const LevelAsset& level) {
 
 }  // namespace
 
-const LevelStageData* LevelData::GetLevelStageData(std::string_view checkpointID) const { return FindRecord(unlockedStages, checkpointID); }
+const LevelStageData* LevelData::GetLevelStageData(std::string_view checkpointID) const {
+    return FindRecord(unlockedStages, checkpointID);
+}
 
 const LevelStageData& LevelData::AddLevelStageData(std::string_view checkpointID) {
     const LevelStageData* known = GetLevelStageData(checkpointID);
@@ -35,7 +37,8 @@ void SaveData::UnlockFirstCheckpointInEveryLevel() {
     if (levels.empty()) return engine::Log::Warning("Levels are null");
     engine::List<LevelData> unlocked;
     for (const auto& level : levels) {
-        if (level && !level->checkpoints.empty() && level->checkpoints.front()) unlocked.push_back(WithFirstCheckpoint(*level));
+        if (level && !level->checkpoints.empty() && level->checkpoints.front())
+            unlocked.push_back(WithFirstCheckpoint(*level));
     }
     if (!unlocked.empty()) unlockedLevels = std::move(unlocked);
 }

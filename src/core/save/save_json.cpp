@@ -7,7 +7,8 @@ namespace Ruvek::SaveJson {
 namespace {
 
 // With `float` as its number type it writes the shortest text that reads back to the same 32 bits.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 // No record nests nearly this deep, and copying a deeper tree could exhaust the stack.
 constexpr int kDeepestNesting = 64;
@@ -86,11 +87,17 @@ void VisitMembers(SaveData& record, auto visit) {
 }
 
 template <class T>
-concept Optional = requires(T value) { value.has_value(); };
+concept Optional = requires(T value) {
+    value.has_value();
+};
 template <class T>
-concept Array = requires(T value) { value.Count(); };
+concept Array = requires(T value) {
+    value.Count();
+};
 template <class T>
-concept Record = requires(T value) { VisitMembers(value, [](auto&&...) {}); };
+concept Record = requires(T value) {
+    VisitMembers(value, [](auto&&...) {});
+};
 
 template <class T>
 Json ToJson(T& value) {
@@ -117,7 +124,8 @@ void Expect(bool holds, const char* wanted, const Json& found) {
 
 int ToInt(const Json& json) {
     const double number = json.get<double>();
-    Expect(json.is_number() && number == std::trunc(number) && number >= INT32_MIN && number <= INT32_MAX, "a 32-bit integer", json);
+    Expect(json.is_number() && number == std::trunc(number) && number >= INT32_MIN && number <= INT32_MAX,
+           "a 32-bit integer", json);
     return static_cast<int>(number);
 }
 
@@ -162,9 +170,17 @@ std::optional<T> ReadText(std::string_view text) {
 
 }  // namespace
 
-std::string Write(const std::optional<SaveData>& slot) { return WriteText(slot); }
-std::string Write(const GlobalSettingsData& settings) { return WriteText(settings); }
-std::optional<SaveData> ReadSlot(std::string_view text) { return ReadText<SaveData>(text); }
-std::optional<GlobalSettingsData> ReadGlobalSettings(std::string_view text) { return ReadText<GlobalSettingsData>(text); }
+std::string Write(const std::optional<SaveData>& slot) {
+    return WriteText(slot);
+}
+std::string Write(const GlobalSettingsData& settings) {
+    return WriteText(settings);
+}
+std::optional<SaveData> ReadSlot(std::string_view text) {
+    return ReadText<SaveData>(text);
+}
+std::optional<GlobalSettingsData> ReadGlobalSettings(std::string_view text) {
+    return ReadText<GlobalSettingsData>(text);
+}
 
 }  // namespace Ruvek::SaveJson

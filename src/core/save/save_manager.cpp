@@ -21,9 +21,13 @@ struct State {
 };
 engine::Static<State> state;
 
-int ClampSlot(int slot) { return std::clamp(slot, 0, SaveManager::SAVE_SLOT_COUNT - 1); }
+int ClampSlot(int slot) {
+    return std::clamp(slot, 0, SaveManager::SAVE_SLOT_COUNT - 1);
+}
 
-std::string SlotKey(int slot) { return fmt::format("{}{}", SaveManager::SAVE_DATA_KEY, slot); }
+std::string SlotKey(int slot) {
+    return fmt::format("{}{}", SaveManager::SAVE_DATA_KEY, slot);
+}
 
 std::optional<SaveData>& LoadedSlot(int slot) {
     if (!state->loaded) SaveManager::Load();
@@ -51,7 +55,9 @@ void SaveManager::Init() {
     if (!state->autoSave) state->autoSave = CreateAutoSave();
 }
 
-engine::Ref<AutoSave> SaveManager::CreateAutoSave() { return engine::Node::Create("AutoSave")->Add<AutoSave>(); }
+engine::Ref<AutoSave> SaveManager::CreateAutoSave() {
+    return engine::Node::Create("AutoSave")->Add<AutoSave>();
+}
 
 void SaveManager::Load() {
     state->loaded = true;
@@ -66,7 +72,8 @@ void SaveManager::LoadFromSlot(int slot) {
         std::optional<SaveData>& entry = state->slots[slot] = SaveJson::ReadSlot(text);
         if (entry && !entry->settings) entry->settings = SaveSettingsData::ForNewSlot();
     } catch (const std::exception& failure) {
-        engine::Log::Warning("SaveManager, Load, Deserialization Failed!, player: {}, Exception: {}", slot, failure.what());
+        engine::Log::Warning("SaveManager, Load, Deserialization Failed!, player: {}, Exception: {}", slot,
+                             failure.what());
         KeepUnreadable(SlotKey(slot), text);
     }
 }
@@ -98,7 +105,8 @@ void SaveManager::InitGlobalSettingsData() {
     try {
         record = SaveJson::ReadGlobalSettings(Preferences::GetString(SAVE_DATA_GLOBAL_KEY, "null"));
     } catch (const std::exception& failure) {
-        engine::Log::Warning("SaveManager, InitGlobalSettingsData, Deserialization Failed! Exception: {}", failure.what());
+        engine::Log::Warning("SaveManager, InitGlobalSettingsData, Deserialization Failed! Exception: {}",
+                             failure.what());
     }
     if (!record) record.emplace();
     record->currentSlot = ClampSlot(record->currentSlot);
@@ -110,7 +118,8 @@ void SaveManager::SaveGlobalSettingsData() {
     try {
         Preferences::SetString(SAVE_DATA_GLOBAL_KEY, SaveJson::Write(*state->globalSettings));
     } catch (const std::exception& failure) {
-        engine::Log::Warning("SaveManager, SaveGlobalSettingsData, Serialization Failed! Exception: {}", failure.what());
+        engine::Log::Warning("SaveManager, SaveGlobalSettingsData, Serialization Failed! Exception: {}",
+                             failure.what());
     }
 }
 
@@ -119,7 +128,9 @@ SaveData& SaveManager::data() {
     return FilledSlot(CurrentUser());
 }
 
-int SaveManager::CurrentUser() { return globalSettings().currentSlot; }
+int SaveManager::CurrentUser() {
+    return globalSettings().currentSlot;
+}
 
 void SaveManager::SetCurrentUser(int slot) {
     slot = ClampSlot(slot);
@@ -129,7 +140,9 @@ void SaveManager::SetCurrentUser(int slot) {
     (*OnCurrentUserChanged)(slot);
 }
 
-bool SaveManager::UserExists(int slot) { return LoadedSlot(slot).has_value(); }
+bool SaveManager::UserExists(int slot) {
+    return LoadedSlot(slot).has_value();
+}
 
 const LevelData* SaveManager::GetLevelFromSlot(std::string_view guid, int slot) {
     Init();

@@ -13,7 +13,8 @@ namespace {
 /// A stored count may hold anything, so it stops at the ends of its range.
 int AddTo(int& count, int amount) {
     using Limits = std::numeric_limits<int>;
-    return count = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + amount, Limits::min(), Limits::max()));
+    return count =
+               static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + amount, Limits::min(), Limits::max()));
 }
 
 int CountOne(int& count) {
@@ -24,7 +25,8 @@ int CountOne(int& count) {
 
 template <class T, class Predicate>
 int CountHeld(const engine::List<engine::Ref<T>>& records, Predicate isHeld) {
-    return static_cast<int>(std::ranges::count_if(records, [&](const engine::Ref<T>& record) { return record && isHeld(record->guid); }));
+    return static_cast<int>(
+        std::ranges::count_if(records, [&](const engine::Ref<T>& record) { return record && isHeld(record->guid); }));
 }
 
 template <class T>
@@ -39,7 +41,8 @@ int SumOverLevels(engine::FunctionRef<int(const LevelAsset&)> count) {
 }
 
 bool InEveryLevel(engine::FunctionRef<bool(const LevelAsset&)> holds) {
-    return std::ranges::all_of(GameAsset::Instance()->levels, [&](const auto& level) { return !level || holds(*level); });
+    return std::ranges::all_of(GameAsset::Instance()->levels,
+                               [&](const auto& level) { return !level || holds(*level); });
 }
 
 }  // namespace
@@ -53,7 +56,8 @@ float SaveManager::UserGameProgress(int slot) {
     const int reached = SumOverLevels([&](const LevelAsset& level) {
         const LevelData* progress = GetLevelFromSlot(level.guid, slot);
         if (!progress) return 0;
-        return progress->completed + CountHeld(level.checkpoints, [&](const auto& guid) { return progress->GetLevelStageData(guid); });
+        return progress->completed +
+               CountHeld(level.checkpoints, [&](const auto& guid) { return progress->GetLevelStageData(guid); });
     });
     const int all = SumOverLevels([](const LevelAsset& level) { return level.checkpoints.Count() + 1; });
     return all == 0 ? 0 : static_cast<float>(reached) / static_cast<float>(all);
@@ -69,27 +73,57 @@ bool SaveManager::SaveGUID(GuidSet& set, std::string_view guid) {
     return true;
 }
 
-bool SaveManager::SaveBone(const BoneAsset& bone) { return SaveBone(bone.guid); }
-bool SaveManager::SaveBulb(const BulbAsset& bulb) { return SaveBulb(bulb.guid); }
-bool SaveManager::SaveSkin(const SkinAsset& skin) { return SaveSkin(skin.guid); }
-bool SaveManager::SaveAchievement(const Achievement& achievement) { return SaveAchievement(achievement.ID); }
-bool SaveManager::HasBone(const BoneAsset& bone) { return HasBone(bone.guid); }
-bool SaveManager::HasBulb(const BulbAsset& bulb) { return HasBulb(bulb.guid); }
-bool SaveManager::HasSkin(const SkinAsset& skin) { return HasSkin(skin.guid); }
-bool SaveManager::HasAchievement(const Achievement& achievement) { return HasAchievement(achievement.ID); }
+bool SaveManager::SaveBone(const BoneAsset& bone) {
+    return SaveBone(bone.guid);
+}
+bool SaveManager::SaveBulb(const BulbAsset& bulb) {
+    return SaveBulb(bulb.guid);
+}
+bool SaveManager::SaveSkin(const SkinAsset& skin) {
+    return SaveSkin(skin.guid);
+}
+bool SaveManager::SaveAchievement(const Achievement& achievement) {
+    return SaveAchievement(achievement.ID);
+}
+bool SaveManager::HasBone(const BoneAsset& bone) {
+    return HasBone(bone.guid);
+}
+bool SaveManager::HasBulb(const BulbAsset& bulb) {
+    return HasBulb(bulb.guid);
+}
+bool SaveManager::HasSkin(const SkinAsset& skin) {
+    return HasSkin(skin.guid);
+}
+bool SaveManager::HasAchievement(const Achievement& achievement) {
+    return HasAchievement(achievement.ID);
+}
 
-int SaveManager::GetBonesInLevel(const LevelAsset& level) { return CountIn(GetBones(), level.bones); }
-int SaveManager::GetBulbsInLevel(const LevelAsset& level) { return CountIn(GetBulbs(), level.bulbs); }
-int SaveManager::GetSkinsInLevel(const LevelAsset& level) { return CountIn(GetSkins(), level.skins); }
+int SaveManager::GetBonesInLevel(const LevelAsset& level) {
+    return CountIn(GetBones(), level.bones);
+}
+int SaveManager::GetBulbsInLevel(const LevelAsset& level) {
+    return CountIn(GetBulbs(), level.bulbs);
+}
+int SaveManager::GetSkinsInLevel(const LevelAsset& level) {
+    return CountIn(GetSkins(), level.skins);
+}
 
 int SaveManager::GetHintsInLevel(const LevelAsset& level) {
     return CountHeld(level.hints, [](const std::string& guid) { return HasHint(guid); });
 }
 
-int SaveManager::GetBonesTotal() { return SumOverLevels(&GetBonesInLevel); }
-int SaveManager::GetBulbsTotal() { return SumOverLevels(&GetBulbsInLevel); }
-int SaveManager::GetSkinsTotal() { return SumOverLevels(&GetSkinsInLevel); }
-int SaveManager::GetHintsTotal() { return SumOverLevels(&GetHintsInLevel); }
+int SaveManager::GetBonesTotal() {
+    return SumOverLevels(&GetBonesInLevel);
+}
+int SaveManager::GetBulbsTotal() {
+    return SumOverLevels(&GetBulbsInLevel);
+}
+int SaveManager::GetSkinsTotal() {
+    return SumOverLevels(&GetSkinsInLevel);
+}
+int SaveManager::GetHintsTotal() {
+    return SumOverLevels(&GetHintsInLevel);
+}
 
 bool SaveManager::CollectedAllSkins() {
     return InEveryLevel([](const LevelAsset& level) { return GetSkinsInLevel(level) == level.skins.Count(); });
@@ -97,8 +131,8 @@ bool SaveManager::CollectedAllSkins() {
 
 bool SaveManager::ClearedFirstLevelPack() {
     return CollectedAllSkins() && InEveryLevel([](const LevelAsset& level) {
-        return GetBonesInLevel(level) == level.bones.Count() && GetBulbsInLevel(level) == level.bulbs.Count();
-    });
+               return GetBonesInLevel(level) == level.bones.Count() && GetBulbsInLevel(level) == level.bulbs.Count();
+           });
 }
 
 int SaveManager::AddSpentBulb(int count) {
@@ -120,7 +154,9 @@ void SaveManager::SelectSkin(std::string_view guid) {
     (*OnSelectedSkinChanged)(selectedSkin());
 }
 
-void SaveManager::SelectSkin(const engine::Ref<SkinAsset>& skin) { SelectSkin(skin ? std::string_view(skin->guid) : std::string_view()); }
+void SaveManager::SelectSkin(const engine::Ref<SkinAsset>& skin) {
+    SelectSkin(skin ? std::string_view(skin->guid) : std::string_view());
+}
 
 bool SaveManager::SaveHint(std::string_view guid, int unlockedHints) {
     if (guid.empty()) return false;
@@ -129,11 +165,17 @@ bool SaveManager::SaveHint(std::string_view guid, int unlockedHints) {
     return true;
 }
 
-bool SaveManager::SaveHint(const HintAsset& hint) { return SaveHint(hint.guid, 1); }
+bool SaveManager::SaveHint(const HintAsset& hint) {
+    return SaveHint(hint.guid, 1);
+}
 
-const HintData* SaveManager::GetHint(std::string_view guid) { return guid.empty() ? nullptr : FindRecord(data().hints, guid); }
+const HintData* SaveManager::GetHint(std::string_view guid) {
+    return guid.empty() ? nullptr : FindRecord(data().hints, guid);
+}
 
-const HintData* SaveManager::GetHint(const HintAsset& hint) { return GetHint(hint.guid); }
+const HintData* SaveManager::GetHint(const HintAsset& hint) {
+    return GetHint(hint.guid);
+}
 
 LevelData& SaveManager::AddLevel(std::string_view levelID) {
     if (LevelData* known = FindRecord(data().unlockedLevels, levelID)) return *known;
@@ -189,12 +231,22 @@ std::optional<int> SaveManager::GetHighscore(std::string_view id) {
     return stored ? std::optional(stored->value) : std::nullopt;
 }
 
-bool SaveManager::HasHighscore(const Highscore& highscore) { return GetHighscore(highscore.ID).has_value(); }
+bool SaveManager::HasHighscore(const Highscore& highscore) {
+    return GetHighscore(highscore.ID).has_value();
+}
 
-SaveStatsData& SaveManager::stats() { return data().stats ? *data().stats : data().stats.emplace(); }
+SaveStatsData& SaveManager::stats() {
+    return data().stats ? *data().stats : data().stats.emplace();
+}
 
-int SaveManager::AddDeath() { return CountOne(stats().deaths); }
-int SaveManager::AddVinylSwitch() { return CountOne(stats().vinylSwitchs); }
-int SaveManager::AddFeededCoconut() { return CountOne(stats().feededCoconuts); }
+int SaveManager::AddDeath() {
+    return CountOne(stats().deaths);
+}
+int SaveManager::AddVinylSwitch() {
+    return CountOne(stats().vinylSwitchs);
+}
+int SaveManager::AddFeededCoconut() {
+    return CountOne(stats().feededCoconuts);
+}
 
 }  // namespace Ruvek

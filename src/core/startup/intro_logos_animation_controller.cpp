@@ -18,10 +18,13 @@ void IntroLogosAnimationController::Describe(engine::Type<IntroLogosAnimationCon
 
 void IntroLogosAnimationController::OnWake() {
     if (QualitySettingsManager::WasInited()) return onEnd();
-    for (const char* edition : {"chinese", "english", "worldwide", "kelpmoor", "console"}) animator->SetBool(edition, false);
+    for (const char* edition : {"chinese", "english", "worldwide", "kelpmoor", "console"})
+        animator->SetFlag(edition, false);
 }
 
-void IntroLogosAnimationController::OnStart() { animator->SetBool("worldwide", true); }
+void IntroLogosAnimationController::OnStart() {
+    animator->SetFlag("worldwide", true);
+}
 
 void IntroLogosAnimationController::onEnd() {
     if (std::exchange(wasDone, true)) return;

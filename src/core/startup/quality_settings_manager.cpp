@@ -20,7 +20,8 @@ engine::Static<QualityState> currentQuality{QualityState::HIGH};
 /// A device gets the better of its two states when it has more megabytes than its kind of graphics asks for.
 QualityState RateDevice(int memoryWithOldShaders, int memoryWithModernShaders) {
     const engine::Device& device = engine::Device::Current();
-    if (device.shaderLevel < kModernShaderLevel) return device.memoryMegabytes > memoryWithOldShaders ? QualityState::MEDIUM : QualityState::LOW;
+    if (device.shaderLevel < kModernShaderLevel)
+        return device.memoryMegabytes > memoryWithOldShaders ? QualityState::MEDIUM : QualityState::LOW;
     return device.memoryMegabytes > memoryWithModernShaders ? QualityState::HIGH : QualityState::MEDIUM;
 }
 
@@ -28,7 +29,9 @@ QualityState RateDevice(int memoryWithOldShaders, int memoryWithModernShaders) {
 
 RUVEK_REGISTER(QualitySettingsManager);
 
-void QualitySettingsManager::OnWake() { GetNode().KeepAcrossScenes(); }
+void QualitySettingsManager::OnWake() {
+    GetNode().KeepAcrossScenes();
+}
 
 void QualitySettingsManager::Init() {
     if (!WasInited()) instance = engine::Node::Create("Quality Settings Manager")->Add<QualitySettingsManager>();
@@ -43,9 +46,13 @@ void QualitySettingsManager::Init() {
     }
 }
 
-bool QualitySettingsManager::WasInited() { return static_cast<bool>(*instance); }
+bool QualitySettingsManager::WasInited() {
+    return static_cast<bool>(*instance);
+}
 
-QualityState QualitySettingsManager::Quality() { return *currentQuality; }
+QualityState QualitySettingsManager::Quality() {
+    return *currentQuality;
+}
 
 void QualitySettingsManager::SetQuality(QualityState quality) {
     currentQuality = quality;
@@ -63,21 +70,27 @@ void QualitySettingsManager::UpdateQuality() {
     (*OnUpdateQuality)(Quality());
 }
 
-bool QualitySettingsManager::postprocess() { return SaveManager::postprocess(); }
+bool QualitySettingsManager::postprocess() {
+    return SaveManager::postprocess();
+}
 
 void QualitySettingsManager::SetPostprocess(bool on) {
     SaveManager::SetPostprocess(on);
     (*onPostgprocessChanged)(on);
 }
 
-int QualitySettingsManager::reflections() { return SaveManager::reflections(); }
+int QualitySettingsManager::reflections() {
+    return SaveManager::reflections();
+}
 
 void QualitySettingsManager::SetReflections(int level) {
     SaveManager::SetReflections(level);
     (*onReflectionChanged)(level);
 }
 
-int QualitySettingsManager::antialiasing() { return SaveManager::antialiasing(); }
+int QualitySettingsManager::antialiasing() {
+    return SaveManager::antialiasing();
+}
 
 void QualitySettingsManager::SetAntialiasing(int level) {
     SaveManager::SetAntialiasing(level);
@@ -85,15 +98,25 @@ void QualitySettingsManager::SetAntialiasing(int level) {
     (*onAntialiasingChanged)(level);
 }
 
-void QualitySettingsManager::UpdateAntialiasing(int level) { engine::Drawing::SetSamples(level >= 1 && level <= 3 ? 1 << level : 0); }
+void QualitySettingsManager::UpdateAntialiasing(int level) {
+    engine::Drawing::SetSamples(level >= 1 && level <= 3 ? 1 << level : 0);
+}
 
-QualityState QualitySettingsManager::GetQualityAndroid() { return RateDevice(1000, 1800); }
+QualityState QualitySettingsManager::GetQualityAndroid() {
+    return RateDevice(1000, 1800);
+}
 
-QualityState QualitySettingsManager::GetQualityStandalone() { return RateDevice(3000, 7000); }
+QualityState QualitySettingsManager::GetQualityStandalone() {
+    return RateDevice(3000, 7000);
+}
 
-void QualitySettingsManager::UpdateVSync() { engine::FramePacer::SetTargetRate(kFrameRate); }
+void QualitySettingsManager::UpdateVSync() {
+    engine::FramePacer::SetTargetRate(kFrameRate);
+}
 
-void QualitySettingsManager::UpdateResolution() { engine::Log::Info("Cannot Change Resolution on this device!"); }
+void QualitySettingsManager::UpdateResolution() {
+    engine::Log::Info("Cannot Change Resolution on this device!");
+}
 
 engine::Resolution QualitySettingsManager::GetResolution(int resolutionIndex) {
     if (resolutionIndex == -1) return engine::Window::DesktopResolution();

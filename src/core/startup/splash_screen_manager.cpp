@@ -15,7 +15,8 @@ namespace Ruvek {
 RUVEK_REGISTER(SplashScreenManager);
 
 void SplashScreenManager::Describe(engine::Type<SplashScreenManager>& type) {
-    type.Field("objectsToActiveOnInit", &SplashScreenManager::objectsToActiveOnInit).Operation("init", &SplashScreenManager::init);
+    type.Field("objectsToActiveOnInit", &SplashScreenManager::objectsToActiveOnInit)
+        .Operation("init", &SplashScreenManager::init);
 }
 
 void SplashScreenManager::OnWake() {

@@ -11,8 +11,13 @@ engine::Static<engine::Ref<TinyTweenMotor>> motor;
 
 TinyTween::TinyTween(const engine::Object& owner, float duration, engine::Curve easing, WrapMode wrapMode,
                      TinyTweenDelegate OnStart, TinyTweenDelegate OnUpdate, TinyTweenDelegate OnComplete)
-    : OnStart(std::move(OnStart)), OnUpdate(std::move(OnUpdate)), OnComplete(std::move(OnComplete)),
-      easing(easing.Empty() ? engine::Curve::Ease() : std::move(easing)), duration(duration), wrapMode(wrapMode), owner(owner) {
+    : OnStart(std::move(OnStart)),
+      OnUpdate(std::move(OnUpdate)),
+      OnComplete(std::move(OnComplete)),
+      easing(easing.Empty() ? engine::Curve::Ease() : std::move(easing)),
+      duration(duration),
+      wrapMode(wrapMode),
+      owner(owner) {
     Add(*this);
 }
 

@@ -7,7 +7,9 @@ namespace Ruvek {
 
 RUVEK_REGISTER(TinyTweenMotor);
 
-void TinyTweenMotor::OnWake() { GetNode().KeepAcrossScenes(); }
+void TinyTweenMotor::OnWake() {
+    GetNode().KeepAcrossScenes();
+}
 
 void TinyTweenMotor::OnFrame() {
     for (int i = 0; i < tweens.Count(); ++i) {

@@ -11,7 +11,9 @@ Coroutiner& Coroutiner::GetIstance() {
     return **Instance;
 }
 
-engine::RoutineHandle Coroutiner::Add(engine::Routine routine) { return GetIstance().StartRoutine(std::move(routine)); }
+engine::RoutineHandle Coroutiner::Add(engine::Routine routine) {
+    return GetIstance().StartRoutine(std::move(routine));
+}
 
 void Coroutiner::StopAll() {
     if (*Instance) (*Instance)->StopRoutines();

@@ -6,7 +6,9 @@
 namespace Ruvek::FileUtils {
 namespace {
 
-std::string ExtensionOf(std::string_view path) { return std::filesystem::path(path).extension().string(); }
+std::string ExtensionOf(std::string_view path) {
+    return std::filesystem::path(path).extension().string();
+}
 
 std::string After(std::string_view folder, std::string_view path, bool withExtension) {
     const std::size_t start = path.find(folder);
@@ -23,9 +25,13 @@ std::string GetRelativePath(std::string_view filespec, std::string_view folder) 
     return std::filesystem::path(filespec).lexically_proximate(folder).make_preferred().string();
 }
 
-std::string GetRelativePathToResources(std::string_view path, bool extension) { return After(RESOURCES_FOLDER_NAME, path, extension); }
+std::string GetRelativePathToResources(std::string_view path, bool extension) {
+    return After(RESOURCES_FOLDER_NAME, path, extension);
+}
 
-std::string GetRelativePathToStreamingAssets(std::string_view path, bool extension) { return After(STREAMING_ASSETS_FOLDER_NAME, path, extension); }
+std::string GetRelativePathToStreamingAssets(std::string_view path, bool extension) {
+    return After(STREAMING_ASSETS_FOLDER_NAME, path, extension);
+}
 
 bool ContainsExtension(std::string_view path, std::span<const std::string> extensions) {
     const std::string extension = ExtensionOf(path);

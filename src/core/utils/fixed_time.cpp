@@ -18,6 +18,8 @@ FixedTime& FixedTime::Instance() {
     return **instance;
 }
 
-void FixedTime::OnWake() { GetNode().KeepAcrossScenes(); }
+void FixedTime::OnWake() {
+    GetNode().KeepAcrossScenes();
+}
 
 }  // namespace Ruvek

@@ -19,7 +19,9 @@ float AngleSigned(engine::Vec3 a, engine::Vec3 b, engine::Vec3 axis) {
     return std::atan2(engine::Dot(axis, engine::Cross(a, b)), engine::Dot(a, b)) * RADIANS2DEGREE;
 }
 
-float DPI() { return 2000 / std::sqrt(static_cast<float>(std::min(engine::Window::Width(), engine::Window::Height()))); }
+float DPI() {
+    return 2000 / std::sqrt(static_cast<float>(std::min(engine::Window::Width(), engine::Window::Height())));
+}
 
 engine::Vec3 FixIfNaN(engine::Vec3 v) {
     const auto fix = [](float value) { return std::isnan(value) ? 0 : value; };

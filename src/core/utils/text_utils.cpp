@@ -3,15 +3,25 @@
 namespace Ruvek {
 namespace {
 
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool FitsInName(char c) { return IsLower(c) || IsUpper(c) || (c >= '0' && c <= '9') || c == '_'; }
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool FitsInName(char c) {
+    return IsLower(c) || IsUpper(c) || (c >= '0' && c <= '9') || c == '_';
+}
 
 }  // namespace
 
-DataUtils::Bytes DataUtils::GetBytes(std::string_view value) { return {value.begin(), value.end()}; }
+DataUtils::Bytes DataUtils::GetBytes(std::string_view value) {
+    return {value.begin(), value.end()};
+}
 
-std::string DataUtils::GetString(std::span<const std::uint8_t> value) { return {value.begin(), value.end()}; }
+std::string DataUtils::GetString(std::span<const std::uint8_t> value) {
+    return {value.begin(), value.end()};
+}
 
 DataUtils::Bytes DataUtils::Combine(std::initializer_list<std::span<const std::uint8_t>> arrays) {
     Bytes all;

@@ -25,6 +25,7 @@ struct State {
     }
 
     Display display = Display::None;
+    bool skipsDrawing = false;
     Resolution size = WindowOptions().size;
     bool fullScreen = false;
     bool videoStarted = false;
@@ -98,7 +99,11 @@ Display Kind() {
 }
 
 bool Draws() {
-    return state->display != Display::None;
+    return state->display != Display::None && !state->skipsDrawing;
+}
+
+void SkipDrawing(bool skip) {
+    state->skipsDrawing = skip;
 }
 
 int Width() {
@@ -182,3 +187,14 @@ void Present() {
 }
 
 }  // namespace engine::Window
+
+engine::Resolution engine::Resolution::Parse(const std::string& text) {
+    constexpr int kLargestSide = 16384;
+    const auto fits = [](int side) { return side > 0 && side <= kLargestSide; };
+    Resolution size;
+    char rest = 0;
+    const bool read = std::sscanf(text.c_str(), "%6dx%6d%c", &size.width, &size.height, &rest) == 2;
+    if (!read || !fits(size.width) || !fits(size.height))
+        throw std::invalid_argument("expected a size such as 1280x720");
+    return size;
+}

@@ -19,6 +19,9 @@ struct Resolution {
     int width = 0;
     int height = 0;
 
+    /// Reads "1280x720"; throws for anything else.
+    static Resolution Parse(const std::string& text);
+
     bool operator==(const Resolution&) const = default;
 };
 
@@ -42,8 +45,10 @@ namespace Window {
 void Open(const WindowOptions& options);
 
 Display Kind();
-/// Whether there is an OpenGL context.
+/// Whether there is an OpenGL context, and it is not being spared.
 bool Draws();
+/// Lets frames pass undrawn although there is a context, for a tool that looks at only a few of them.
+void SkipDrawing(bool skip);
 
 /// The size of the screen in pixels, never below 1. It changes only in `Refresh` and `Resize`.
 int Width();

@@ -12,21 +12,23 @@ namespace Ruvek {
 RUVEK_REGISTER(AchievementAsset);
 
 void Achievement::Describe(engine::Type<Achievement>& type) {
-type.Field("name", &Achievement::name)
-.Field("icon", &Achievement::icon)
-.Field("ID", &Achievement::ID)
-.Field("AppleID", &Achievement::AppleID)
-.Field("AppleHOXAID", &Achievement::AppleHOXAID)
-.Field("MacID", &Achievement::MacID)
-.Field("SteamID", &Achievement::SteamID)
-.Field("GooglePlayID", &Achievement::GooglePlayID)
-.Field("captionKey", &Achievement::captionKey)
-.Field("descriptionKey", &Achievement::descriptionKey)
-.Field("preEarnedKey", &Achievement::preEarnedKey)
-.Field("hidden", &Achievement::hidden);
+    type.Field("name", &Achievement::name)
+        .Field("icon", &Achievement::icon)
+        .Field("ID", &Achievement::ID)
+        .Field("AppleID", &Achievement::AppleID)
+        .Field("AppleHOXAID", &Achievement::AppleHOXAID)
+        .Field("MacID", &Achievement::MacID)
+        .Field("SteamID", &Achievement::SteamID)
+        .Field("GooglePlayID", &Achievement::GooglePlayID)
+        .Field("captionKey", &Achievement::captionKey)
+        .Field("descriptionKey", &Achievement::descriptionKey)
+        .Field("preEarnedKey", &Achievement::preEarnedKey)
+        .Field("hidden", &Achievement::hidden);
 }
 
-void AchievementAsset::Describe(engine::Type<AchievementAsset>& type) { type.Field("achievements", &AchievementAsset::achievements); }
+void AchievementAsset::Describe(engine::Type<AchievementAsset>& type) {
+    type.Field("achievements", &AchievementAsset::achievements);
+}
 
 void AchievementAsset::CheckContent() {
     for (std::string_view id : AchievementsConstants::array) {
