@@ -10,7 +10,7 @@
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/focusable.h"
-#include "engine/ui/controls/value_slider.h"
+#include "engine/ui/controls/track_control.h"
 #include "engine/ui/events/event_router.h"
 #include "hero/input/player_cursor.h"
 #include "hero/input/ruvek_touch_ui.h"

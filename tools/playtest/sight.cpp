@@ -77,7 +77,7 @@ Vec2 OnScreen(const Node& node, Vec2 offset) {
         return canvas->ViewCamera() ? OnScreen(middle) : middle;
     }
     const auto collider = node.Get<engine::Collider>();
-    return OnScreen((collider ? Vec2(collider->Bounds().center) : node.Position2D()) + offset);
+    return OnScreen((collider ? Vec2(collider->Bounds().Center()) : node.Position2D()) + offset);
 }
 
 Spot ReadSpot(Words& words) {
