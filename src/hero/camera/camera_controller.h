@@ -37,7 +37,7 @@ public:
 
     static void Describe(engine::Type<CameraController>& type);
 
-    /// The rig of the running level, if there is one. The other static operations throw without it.
+    /// The rig of the running level, if there is one. The iris, the letterbox and the bark throw without it.
     static engine::Ref<CameraController> instance();
 
     /// Puts the camera where it is heading, at once.
@@ -119,7 +119,11 @@ private:
     void AddPostprocessView();
     void CreateTween(std::optional<TinyTween>& tween, bool unscaledTime);
     void DeactivateAllBehaviours();
+    void PlayIris(bool closing, float duration, const engine::Ref<engine::Node>& target, Callback onComplete,
+                  TransitionType type);
+    /// From 0, fully open, to 1, shut.
     void SetIrisCover(float cover);
+    void PlayLetterbox(bool visible, float duration, Callback onComplete);
     void SetLetterbox(float progress);
 
     std::optional<TinyTween> circleTransitionTween;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "hero/camera/behaviours/camera_follow.h"
+
+namespace engine {
+class Spline;
+}
+
+namespace Ruvek {
+
+/// Follows the hero, looking ahead the way it walks. An axis that is not followed keeps to a path, or stays put.
+class CameraTrajectoryFollow : public CameraFollow {
+public:
+    static void Describe(engine::Type<CameraTrajectoryFollow>& type);
+
+    engine::Ref<engine::Spline> trajectory;
+    /// How far it looks ahead; only x counts.
+    engine::Vec3 cameraOffset;
+    /// How quickly the look-ahead swings round and the path draws the camera, per second.
+    float offsetSpeed = 1;
+    bool useMobileTrajectory = false;
+    engine::Ref<engine::Spline> mobileTrajectory;
+    bool moveAlongX = true;
+    bool moveAlongY = true;
+
+private:
+    bool HasSubject() const override;
+    engine::Vec2 Glide() override;
+    engine::Vec2 Destination() const override;
+
+    engine::Vec3 Goal() const;
+    /// The path's point nearest to the hero; without a path, where the camera is.
+    engine::Vec2 trajectoryDestination() const;
+    engine::Vec2 ByAxis(engine::Vec2 followed, engine::Vec2 guided) const;
+
+    engine::Vec3 _cameraOffset;
+};
+
+}  // namespace Ruvek
