@@ -1,0 +1,69 @@
+#include "platforms/rotation/simple_rotators.h"
+
+#include "engine/animation/tween.h"
+#include "engine/content/type.h"
+#include "engine/scene/clock.h"
+
+namespace Ruvek {
+namespace {
+
+using engine::Vec3;
+
+void Spin(engine::Node& node, Vec3 degreesPerSecond) {
+    const engine::Quat turn = engine::FromEuler(degreesPerSecond * engine::Clock::Delta());
+    node.SetLocalRotation(glm::normalize(node.LocalRotation() * turn));
+}
+
+}  // namespace
+
+RUVEK_REGISTER(RotationAnimation);
+RUVEK_REGISTER(SimpleAutoRotation);
+RUVEK_REGISTER(RotateTransformBehaviour);
+RUVEK_REGISTER(RotateByPosition);
+RUVEK_REGISTER(RotateOnCall);
+
+void RotationAnimation::Describe(engine::Type<RotationAnimation>& type) {
+    type.Field("speed", &RotationAnimation::speed).Operation("SetSpeed", &RotationAnimation::SetSpeed);
+}
+
+void RotationAnimation::OnFrame() {
+    Spin(GetNode(), {0, 0, speed});
+}
+
+void SimpleAutoRotation::Describe(engine::Type<SimpleAutoRotation>& type) {
+    type.Field("Amount", &SimpleAutoRotation::Amount);
+}
+
+void SimpleAutoRotation::OnFrame() {
+    Spin(GetNode(), Amount);
+}
+
+void RotateTransformBehaviour::Describe(engine::Type<RotateTransformBehaviour>& type) {
+    type.Base<SimpleAutoRotation>();
+}
+
+void RotateByPosition::Describe(engine::Type<RotateByPosition>& type) {
+    type.Field("m_TargetPosition", &RotateByPosition::m_TargetPosition);
+}
+
+void RotateByPosition::Face() {
+    GetNode().SetAngle(-engine::AngleBetween(Vec3(1, 0, 0), m_TargetPosition->Position() - GetNode().Position()));
+}
+
+void RotateOnCall::Describe(engine::Type<RotateOnCall>& type) {
+    type.Field("m_TargetRotation", &RotateOnCall::m_TargetRotation)
+        .Field("m_Duration", &RotateOnCall::m_Duration)
+        .Field("m_AdditionalRotation", &RotateOnCall::m_AdditionalRotation)
+        .Operation("rotate", &RotateOnCall::rotate)
+        .Operation("rotateInverse", &RotateOnCall::rotateInverse);
+}
+
+void RotateOnCall::Turn(Vec3 angles) {
+    if (m_AdditionalRotation) {
+        engine::Tween::TurnBy(GetNode(), angles, m_Duration);
+    } else {
+        engine::Tween::TurnTo(GetNode(), angles, m_Duration);
+    }
+}
+
+}  // namespace Ruvek

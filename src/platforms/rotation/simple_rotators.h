@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Ruvek {
+
+/// Spins its node in the picture's plane.
+class RotationAnimation : public engine::Component {
+public:
+    static void Describe(engine::Type<RotationAnimation>& type);
+
+    void SetSpeed(float newSpeed) { speed = newSpeed; }
+
+    /// Degrees a second.
+    float speed = 1;
+
+private:
+    void OnFrame() override;
+};
+
+/// Spins its node about its own three axes.
+class SimpleAutoRotation : public engine::Component {
+public:
+    static void Describe(engine::Type<SimpleAutoRotation>& type);
+
+    /// Degrees a second.
+    engine::Vec3 Amount{0, 1, 0};
+
+private:
+    void OnFrame() override;
+};
+
+/// The same under another name.
+class RotateTransformBehaviour : public SimpleAutoRotation {
+public:
+    static void Describe(engine::Type<RotateTransformBehaviour>& type);
+};
+
+/// Turns its node clockwise by the angle between the x axis and the way to a target: it faces one that is below it.
+class RotateByPosition : public engine::Component {
+public:
+    static void Describe(engine::Type<RotateByPosition>& type);
+
+    engine::Ref<engine::Node> m_TargetPosition;
+
+private:
+    void OnWake() override { Face(); }
+    void OnFrame() override { Face(); }
+
+    void Face();
+};
+
+/// Turns its node smoothly when asked to.
+class RotateOnCall : public engine::Component {
+public:
+    static void Describe(engine::Type<RotateOnCall>& type);
+
+    void rotate() { Turn(m_TargetRotation); }
+    void rotateInverse() { Turn(-m_TargetRotation); }
+
+    engine::Vec3 m_TargetRotation;
+    float m_Duration = 0;
+    /// Turn by the angles instead of to them.
+    bool m_AdditionalRotation = false;
+
+private:
+    void Turn(engine::Vec3 angles);
+};
+
+}  // namespace Ruvek
