@@ -16,6 +16,7 @@
 #include "hero/input/ruvek_touch_ui.h"
 #include "hero/input/rvk_apple_tv_input.h"
 #include "hero/input/rvk_input_button.h"
+#include "hero/rvk_character_controller.h"
 
 namespace playtest {
 namespace {
