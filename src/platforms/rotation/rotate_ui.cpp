@@ -1,0 +1,75 @@
+#include "platforms/rotation/rotate_ui.h"
+
+#include "engine/content/type.h"
+#include "engine/scene/clock.h"
+#include "hero/input/player_input.h"
+
+namespace Ruvek {
+namespace {
+
+/// From the last frame's turn to the spin, in degrees a second, that the release leaves.
+constexpr float kFlingGain = 10;
+constexpr float kPadStep = 45;
+
+}  // namespace
+
+RUVEK_REGISTER(RotateUI);
+
+void RotateUI::Describe(engine::Type<RotateUI>& type) {
+    type.Base<FingerRotator>();
+}
+
+void RotateUI::OnEndDrag(const engine::Pointer& pointer) {
+    if (LetGo(pointer)) velocity *= kFlingGain;
+}
+
+void RotateUI::OnFrame() {
+    if (PlayerInput::Get().joystickCount() > 0) {
+        StepByPad();
+    } else if (FollowsFinger()) {
+        FollowFinger();
+    } else {
+        SpinFreely();
+    }
+    if (const float angle = directionAngle - initialAngle; angle != _rotation) TurnTo(angle);
+    GetNode().SetAngle(_rotation);
+}
+
+void RotateUI::FollowFinger() {
+    const float most = rotationHoldingSpeed * engine::Clock::RealDelta();
+    velocity = TakeFingerTurn();
+    directionAngle += engine::Clamp(velocity, -most, most);
+}
+
+void RotateUI::SpinFreely() {
+    const float seconds = engine::Clock::RealDelta();
+    velocity *= std::pow(decelerationRate, seconds);
+    if (std::abs(velocity) < kLeastSpeed) velocity = 0;
+    if (Snaps()) velocity -= std::remainder(directionAngle, snapAngle) * snapDampening;
+    directionAngle += velocity * seconds;
+}
+
+void RotateUI::StepByPad() {
+    if (tweener->isPlaying()) return;
+    const InputPlayer player = PlayerInput::Get();
+    if (player.IsHeld(PlayerInput::SelectHorizontal) && maxAngle > _rotation + kPadStep) {
+        RotateTo(_rotation + kPadStep);
+    } else if (player.IsNegativeHeld(PlayerInput::SelectHorizontal) && minAngle < _rotation - kPadStep) {
+        RotateTo(_rotation - kPadStep);
+    }
+}
+
+void RotateUI::TurnTo(float angle) {
+    const bool below = IsBelowLimit(angle);
+    const bool above = IsAboveLimit(angle);
+    if (below || above) {
+        angle = ClampToLimits(angle);
+        directionAngle = angle + initialAngle;
+        velocity = 0;
+    }
+    if (!std::exchange(blockMinTrigger, below) && below) minAngleReached(minAngle);
+    if (!std::exchange(blockMaxTrigger, above) && above) maxAngleReached(maxAngle);
+    ChangeAngle(angle);
+}
+
+}  // namespace Ruvek
