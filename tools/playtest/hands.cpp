@@ -146,14 +146,14 @@ void Hands::PressControl(const std::string& name) {
         FocusControl(name);
         return Click(kSubmit);
     }
-    std::optional<Vec2> last;
+    Vec2 last(-1);
     const auto standsStill = [&] {
-        const auto now = UsableControl(name) ? std::optional(OnScreen(*FindNode(name))) : std::nullopt;
-        const auto before = std::exchange(last, now);
-        return now && before && engine::Distance(*now, *before) < kCloseEnoughPixels / 4;
+        if (!UsableControl(name)) return false;
+        const Vec2 before = std::exchange(last, OnScreen(*FindNode(name)));
+        return engine::Distance(before, last) < kCloseEnoughPixels / 4;
     };
     session.RunUntil(standsStill, kPatienceSeconds, fmt::format("'{}' did not become usable", name));
-    Grab([&] { return *last; });
+    Grab([&] { return last; });
     Drop();
 }
 
