@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 // What the comment in templates/hero/body.yaml promises to level designers.
 constexpr float kWalkingSpeed = 2.8f;
-constexpr float kJumpHeight = 1.2f;
+constexpr float kJumpHeight = 1.3f;
 constexpr float kJumpLength = 2.0f;
 
 /// Drives its node's platform round an oval, on each of its axes as far as `reach` says.

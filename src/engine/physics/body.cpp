@@ -199,13 +199,13 @@ void Body::Show(float fraction) {
 }
 
 void Body::PlaceSolverBody() {
-    if (solverBody) solverBody->SetTransform(ToSolver(pose.position), ToRadians(pose.rotation));
+    if (!solverBody) return;
+    solverBody->SetTransform(ToSolver(pose.position), ToRadians(pose.rotation));
+    solverBody->SetAwake(true);
 }
 
 void Body::ApplyMotion() {
     solverBody->SetType(SolverTypeOf(motion));
-    // Box2D would let it sleep on in mid-air when the ground is moved by hand or ignored.
-    solverBody->SetSleepingAllowed(motion != Motion::Dynamic);
     ReattachColliders();
 }
 
@@ -227,12 +227,24 @@ void Body::PrepareStep() {
     }
 }
 
+/// Whether anything was asked of a dynamic body that the solver does not know. Left alone, it may fall asleep.
+bool Body::IsDisturbed() const {
+    return travel.target || turn.target || solverBody->GetJointList() || mass != solverBody->GetMass() ||
+           gravityScale != solverBody->GetGravityScale() ||
+           travel.velocity != FromSolver(solverBody->GetLinearVelocity()) ||
+           turn.velocity != ToDegrees(solverBody->GetAngularVelocity());
+}
+
 void Body::PrepareDynamicStep() {
+    const bool disturbed = IsDisturbed();
+    if (!disturbed && !solverBody->IsAwake()) return;
     Solver::SetMass(*solverBody, mass, lockRotation);
     solverBody->SetGravityScale(travel.target ? 0 : gravityScale);
     solverBody->SetLinearDamping(travel.target ? 0 : std::max(drag, 0.f));
     solverBody->SetAngularDamping(turn.target ? 0 : std::max(angularDrag, 0.f));
+    if (!disturbed) return;
 
+    solverBody->SetAwake(true);
     Vec2 velocity = travel.VelocityFrom(pose.position);
     if (travel.target) {
         // The solver moves the centre of mass, but it is the origin that has to arrive.

@@ -83,6 +83,7 @@ private:
     void PlaceSolverBody();
     void PrepareStep();
     void ApplyMotion();
+    bool IsDisturbed() const;
     void PrepareDynamicStep();
     void FinishStep();
     void ForgetMove();

@@ -93,6 +93,17 @@ void Collider::OnAncestryChanged() {
     if (GetBody() != body) Detach();
 }
 
+void Collider::OnLayerChanged() {
+    WakeNeighbours();
+}
+
+/// Box2D lets a body sleep on in mid-air when its ground is moved by hand, or stops meeting it.
+void Collider::WakeNeighbours() {
+    if (!anchor || trigger) return;
+    if (anchor->GetType() == b2_dynamicBody) return anchor->SetAwake(true);
+    for (b2ContactEdge* link = anchor->GetContactList(); link; link = link->next) link->other->SetAwake(true);
+}
+
 void Collider::QueueRefresh() {
     if (IsLive() && !std::exchange(queued, true)) PhysicsWorld::Current().staleColliders.push_back(this);
 }

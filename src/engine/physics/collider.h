@@ -65,6 +65,7 @@ private:
     void OnDestroy() final;
     void OnMoved() final;
     void OnAncestryChanged() final;
+    void OnLayerChanged() final;
 
     const Node* BodyNode() const;
     const ColliderShape& GetShape() const;
@@ -78,6 +79,7 @@ private:
     Pose PlaceAnchor();
     void NoticeMoveByHand();
     void ClearFixtures();
+    void WakeNeighbours();
 
     bool trigger = false;
     Vec2 offset;

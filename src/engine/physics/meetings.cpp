@@ -73,8 +73,14 @@ void Meetings::SetIgnored(Collider& a, Collider& b, bool ignored) {
     const Key key = std::minmax(a.identity, b.identity);
     const auto place = std::ranges::lower_bound(ignoredPairs, key);
     const bool listed = place != ignoredPairs.end() && *place == key;
-    if (ignored && !listed) ignoredPairs.insert(place, key);
-    if (!ignored && listed) ignoredPairs.erase(place);
+    if (ignored == listed) return;
+    if (ignored) {
+        ignoredPairs.insert(place, key);
+    } else {
+        ignoredPairs.erase(place);
+    }
+    a.WakeNeighbours();
+    b.WakeNeighbours();
 }
 
 void Meetings::Forget(const Collider& collider) {
@@ -134,6 +140,7 @@ void Meetings::FindOverlaps() {
 void Meetings::SearchAround(Collider& collider) {
     collider.overlapsAreStale = false;
     collider.sawAStep = collider.IsLive();
+    if (collider.anchor && collider.anchor->GetType() == b2_staticBody) collider.WakeNeighbours();
     for (const b2Fixture* own : collider.fixtures) {
         const b2AABB& box = own->GetAABB(0);
         const Rect area = Rect::FromCorners(Solver::FromSolver(box.lowerBound), Solver::FromSolver(box.upperBound));

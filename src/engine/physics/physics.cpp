@@ -78,7 +78,9 @@ Vec2 Gravity() {
 }
 
 void SetGravity(Vec2 gravity) {
-    PhysicsWorld::Current().solver->SetGravity(ToSolver(gravity));
+    b2World& solver = *PhysicsWorld::Current().solver;
+    solver.SetGravity(ToSolver(gravity));
+    for (b2Body* body = solver.GetBodyList(); body; body = body->GetNext()) body->SetAwake(true);
 }
 
 void SetIgnored(Collider& a, Collider& b, bool ignored) {

@@ -127,6 +127,35 @@ TEST_F(BodyTest, ABoxSlidesOverTheSeamsOfAnOutlineWithoutCatching) {
     EXPECT_THAT(BodyOf("Box").Velocity(), IsWithin(0.01f, Vec2(1.3f, 0)));
 }
 
+TEST_F(BodyTest, ABodyThatHasLongBeenAtRestStillAnswersEveryChange) {
+    const std::pair<const char*, void (*)()> changes[] = {
+        {"shelf taken away", [] { NodeNamed("Shelf").SetPosition(Vec2(9, 0)); }},
+        {"shelf raised", [] { NodeNamed("Shelf").SetPosition(Vec2(0, 0.4f)); }},
+        {"shelf switched off", [] { NodeNamed("Shelf").SetActive(false); }},
+        {"shelf made a trigger", [] { ColliderOf("Shelf").SetTrigger(true); }},
+        {"shelf on another layer", [] { NodeNamed("Shelf").SetLayer(FindLayer("Capture")); }},
+        {"shelf ignored", [] { Physics::SetIgnored(ColliderOf("Shelf"), ColliderOf("Jar"), true); }},
+        {"gravity turned", [] { Physics::SetGravity({0, 10}); }},
+        {"own gravity turned", [] { BodyOf("Jar").gravityScale = -1; }},
+        {"shoved", [] { BodyOf("Jar").SetVelocity({5, 0}); }},
+        {"moved off", [] { NodeNamed("Jar").SetPosition(Vec2(5, 1)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        Physics::SetGravity({0, -10});
+        const Ref<Node> room = Load(R"(
+name: Room
+children:
+  - {name: Shelf, components: {RectCollider: {}}}
+  - {name: Jar, layer: Overlay, position: [0, 1], components: {Body: {}, RectCollider: {}}})");
+        Steps(100);
+        change();
+        const Vec2 rest = BodyOf("Jar").Position();
+        Steps(25);
+        EXPECT_GT(std::abs(BodyOf("Jar").Position().y - rest.y), 0.3f) << name;
+        DestroyNow(room);
+    }
+}
+
 TEST_F(BodyTest, MassIsWhatTheSceneSaysWhateverTheSize) {
     Load(R"(
 - {name: Small, components: {Body: {mass: 9, gravityScale: 0}, CircleCollider: {radius: 0.1}}}
