@@ -135,9 +135,15 @@ TEST_F(BodyTest, ABodyThatHasLongBeenAtRestStillAnswersEveryChange) {
         {"shelf made a trigger", [] { ColliderOf("Shelf").SetTrigger(true); }},
         {"shelf on another layer", [] { NodeNamed("Shelf").SetLayer(FindLayer("Capture")); }},
         {"shelf ignored", [] { Physics::SetIgnored(ColliderOf("Shelf"), ColliderOf("Jar"), true); }},
-        {"gravity turned", [] { Physics::SetGravity({0, 10}); }},
+        {"gravity turned",
+         [] {
+             Physics::SetGravity({0, 10});
+         }},
         {"own gravity turned", [] { BodyOf("Jar").gravityScale = -1; }},
-        {"shoved", [] { BodyOf("Jar").SetVelocity({5, 0}); }},
+        {"shoved",
+         [] {
+             BodyOf("Jar").SetVelocity({5, 0});
+         }},
         {"moved off", [] { NodeNamed("Jar").SetPosition(Vec2(5, 1)); }},
     };
     for (const auto& [name, change] : changes) {
