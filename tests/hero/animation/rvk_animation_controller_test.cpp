@@ -122,7 +122,9 @@ TEST_F(DogTest, SleepsWhenToldAndWakingEndsTheCinematicPose) {
 }
 
 TEST_F(DogTest, TheShadowLiesOnTheGroundAndFadesWithHeight) {
-    Play("  - {name: Ramp, layer: Ground, position: [20, 0], rotation: 30, components: {RectCollider: {size: [4, 0.01]}}}");
+    Play(
+        "  - {name: Ramp, layer: Ground, position: [20, 0], rotation: 30, components: {RectCollider: {size: [4, "
+        "0.01]}}}");
     RVKShadowCaster& caster = *hero->Get<RVKShadowCaster>();
     caster.maxDistance = 1;
     engine::Clock::SetScale(0);
