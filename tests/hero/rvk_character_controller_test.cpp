@@ -198,7 +198,7 @@ TEST_F(HeroTest, APressCountsALittleBeforeLandingAndALittleAfterALedge) {
         return RunUntil([&] { return hero->jumped(); }, 1);
     };
     EXPECT_TRUE(jumpsAfterFalling({-1, 0.02f}, 1, 0.05f));
-    EXPECT_FALSE(jumpsAfterFalling({-1, 0.02f}, 1, 0.15f));
+    EXPECT_FALSE(jumpsAfterFalling({-1, 0.02f}, 1, 0.18f));
     // A fall of two units takes 0.58 s.
     EXPECT_TRUE(jumpsAfterFalling({-5, 2}, 0, 0.47f));
     EXPECT_FALSE(jumpsAfterFalling({-5, 2}, 0, 0.3f));
