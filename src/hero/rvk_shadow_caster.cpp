@@ -3,14 +3,9 @@
 #include "engine/content/type.h"
 #include "engine/render/drawer.h"
 #include "hero/rvk_character_controller.h"
+#include "visuals/helpers/shadow_caster.h"
 
 namespace Ruvek {
-namespace {
-
-constexpr float kSteepestGround = 72;
-constexpr float kStraightUp = 90;
-
-}  // namespace
 
 RUVEK_REGISTER(RVKShadowCaster);
 
@@ -29,17 +24,7 @@ void RVKShadowCaster::OnLateFrame() {
     const engine::Vec2 origin = hero.Position2D() + engine::Vec2(hero.Up()) * characterController->skinWidth;
     const engine::Hit ground = engine::Physics::CastRay(origin, engine::Normalized(engine::Physics::Gravity()),
                                                         maxDistance, characterController->platformMask);
-    shadow->SetEnabled(static_cast<bool>(ground));
-    if (!ground) return;
-    const float tilt = engine::AngleOf(ground.normal) - kStraightUp;
-    if (std::abs(tilt) > kSteepestGround) return;
-
-    const float nearness = 1 - engine::Clamp01(engine::Distance(hero.Position2D(), ground.point) / maxDistance);
-    engine::Node& blob = shadow->GetNode();
-    blob.SetPosition(engine::Vec3(ground.point, hero.Position().z));
-    blob.SetAngle(tilt);
-    blob.SetLocalScale({nearness, nearness, 1});
-    shadow->color.a = nearness;
+    ShadowCaster::Lay(*shadow, hero.Position(), ground, maxDistance);
 }
 
 }  // namespace Ruvek

@@ -8,12 +8,6 @@
 #include "visuals/ropes/animated_rope_handle.h"
 
 namespace Ruvek {
-namespace {
-
-constexpr float kFullySampledLength = 10;
-constexpr int kMostSamplesPerHandle = 30;
-
-}  // namespace
 
 RUVEK_REGISTER(AnimatedRope);
 
@@ -89,12 +83,10 @@ bool AnimatedRope::ReadHandles() {
 }
 
 void AnimatedRope::Sample() {
-    const float density = static_cast<float>(lineSmoothness) * engine::InverseLerp(0, kFullySampledLength, _ropeLength);
-    const int count = engine::Clamp(engine::RoundToInt(density), 1, kMostSamplesPerHandle) * _handles.Count();
-    _fullPositions.resize(count);
+    spline.Sample(controlPositions, lineSmoothness, _fullPositions);
+    const int count = _fullPositions.Count();
     _strokeWidths.resize(count);
     _controlColors.resize(count);
-    spline.Sample(controlPositions, _fullPositions);
 
     const int lastHandle = _handles.Count() - 1;
     for (int i = 0; i < count; ++i) {

@@ -1,10 +1,18 @@
 #include "visuals/ropes/rope_spline.h"
 
+#include "visuals/ropes/stroke_mesh_utils.h"
+
 namespace Ruvek {
+namespace {
 
 using engine::Vec2;
 
-void RopeSpline::Sample(std::span<const Vec2> points, std::span<Vec2> samples) {
+constexpr float kFullySampledLength = 10;
+constexpr int kMostSamplesPerPoint = 30;
+
+}  // namespace
+
+void RopeSpline::Sample(std::span<const Vec2> points, int smoothness, engine::List<Vec2>& samples) {
     const Vec2 second = points[1];
     const Vec2 lastButOne = points[points.size() - 2];
     const bool looped = engine::NearlyEqual(points.front(), points.back());
@@ -12,8 +20,11 @@ void RopeSpline::Sample(std::span<const Vec2> points, std::span<Vec2> samples) {
     controlVectors.insert(controlVectors.end(), points.begin(), points.end());
     controlVectors.push_back(looped ? second : 2.f * points.back() - lastButOne);
 
-    const float last = static_cast<float>(samples.size() - 1);
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = At(static_cast<float>(i) / last);
+    const float share = engine::InverseLerp(0, kFullySampledLength, StrokeMeshUtils::Length(points));
+    const int perPoint = engine::RoundToInt(static_cast<float>(smoothness) * share);
+    samples.resize(engine::Clamp(perPoint, 1, kMostSamplesPerPoint) * points.size());
+    const auto last = static_cast<float>(samples.Count() - 1);
+    for (int i = 0; i < samples.Count(); ++i) samples[i] = At(static_cast<float>(i) / last);
 }
 
 Vec2 RopeSpline::At(float t) const {

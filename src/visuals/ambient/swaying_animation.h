@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Ruvek {
+
+/// Rocks its node between two local angles.
+class SwayingAnimation : public engine::Component {
+public:
+    static void Describe(engine::Type<SwayingAnimation>& type);
+
+    void OnWake() override;
+    void OnFrame() override;
+
+    float minAngle = 0;
+    float maxAngle = 0;
+    /// Radians of the swing's cycle a second.
+    float speed = 1;
+    bool randomOffset = true;
+    /// The phase, in whole cycles.
+    float offset = 0;
+
+private:
+    float phase = 0;
+};
+
+}  // namespace Ruvek

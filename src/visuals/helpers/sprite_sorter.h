@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Ruvek {
+
+/// Numbers the sorting orders of the drawers below it in the order of the tree, in each frame. A drawer that has a sorter
+/// of its own is left out, with all below it.
+class SpriteSorter : public engine::Component {
+public:
+    static void Describe(engine::Type<SpriteSorter>& type);
+
+    /// The next number, shared by all sorters.
+    inline static engine::Static<int> LayerIndex;
+
+    void Sort();
+    /// Goes on counting below `trans`.
+    static void Sort(const engine::Node& trans);
+
+    void OnFrame() override;
+
+    int layerIndexStart = 0;
+    bool sort = true;
+};
+
+}  // namespace Ruvek
