@@ -32,7 +32,8 @@ void AnimatedCloud::OnFrame() {
     for (const AnimatedCloudPart& part : cloudParts) {
         const float turn = now + part.timePositionOffset;
         const float breath = part.scaleSize * std::sin(now + part.timeScaleOffset);
-        part.transform->SetLocalPosition(part.startPosition + engine::Vec3(std::sin(turn), std::cos(turn), 0) * part.movementSize);
+        part.transform->SetLocalPosition(part.startPosition +
+                                         engine::Vec3(std::sin(turn), std::cos(turn), 0) * part.movementSize);
         part.transform->SetLocalScale(part.startScale + engine::Vec3(breath, breath, 0));
     }
 }

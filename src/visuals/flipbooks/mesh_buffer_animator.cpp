@@ -15,9 +15,7 @@ void MeshBuffer::Describe(engine::Type<MeshBuffer>& type) {
 RUVEK_REGISTER(MeshBufferAnimator);
 
 void MeshBufferAnimator::Describe(engine::Type<MeshBufferAnimator>& type) {
-    type.Base<MeshBuffer>()
-        .Base<FlipBook>()
-        .Field("onComplete", &MeshBufferAnimator::onComplete);
+    type.Base<MeshBuffer>().Base<FlipBook>().Field("onComplete", &MeshBufferAnimator::onComplete);
 }
 
 void MeshBufferAnimator::OnWake() {

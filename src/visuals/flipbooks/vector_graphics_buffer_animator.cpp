@@ -15,9 +15,7 @@ void VectorGraphicsBuffer::Describe(engine::Type<VectorGraphicsBuffer>& type) {
 RUVEK_REGISTER(VectorGraphicsBufferAnimator);
 
 void VectorGraphicsBufferAnimator::Describe(engine::Type<VectorGraphicsBufferAnimator>& type) {
-    type.Base<VectorGraphicsBuffer>()
-        .Base<FlipBook>()
-        .Field("onComplete", &VectorGraphicsBufferAnimator::onComplete);
+    type.Base<VectorGraphicsBuffer>().Base<FlipBook>().Field("onComplete", &VectorGraphicsBufferAnimator::onComplete);
 }
 
 void VectorGraphicsBufferAnimator::OnWake() {

@@ -14,7 +14,9 @@ public:
     static void Describe(engine::Type<SetZ>& type);
 
     void setWorldSpaceZ(float z) { GetNode().SetPosition(engine::Vec3(GetNode().Position2D(), z)); }
-    void setLocalSpaceZ(float z) { GetNode().SetLocalPosition(engine::Vec3(engine::Vec2(GetNode().LocalPosition()), z)); }
+    void setLocalSpaceZ(float z) {
+        GetNode().SetLocalPosition(engine::Vec3(engine::Vec2(GetNode().LocalPosition()), z));
+    }
     /// Back to the world depth that it woke at.
     void revertDefaultZ() { setWorldSpaceZ(m_DefaultZ); }
 

@@ -36,7 +36,8 @@ void ShadowCaster::Lay(engine::Drawer& blob, engine::Vec3 caster, const engine::
     const float tilt = engine::AngleOf(ground.normal) - kStraightUp;
     if (std::abs(tilt) > kSteepestGround) return;
 
-    const float nearness = 1 - engine::InverseLerp(0, maxDistance, engine::Distance(engine::Vec2(caster), ground.point));
+    const float nearness =
+        1 - engine::InverseLerp(0, maxDistance, engine::Distance(engine::Vec2(caster), ground.point));
     engine::Node& node = blob.GetNode();
     node.SetPosition(engine::Vec3(ground.point, caster.z));
     node.SetAngle(tilt);

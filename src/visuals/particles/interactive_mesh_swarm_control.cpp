@@ -157,7 +157,8 @@ engine::List<Vec3> InteractiveMeshSwarmControl::ShapeOf(const engine::Ref<engine
     }
     const auto& vertices = mesh->Shape().vertices;
     for (int i = 0; i < spawnerSize; ++i) {
-        const int nearest = engine::RoundToInt(static_cast<float>(vertices.Count() * i) / static_cast<float>(spawnerSize));
+        const int nearest =
+            engine::RoundToInt(static_cast<float>(vertices.Count() * i) / static_cast<float>(spawnerSize));
         const Vec2 vertex(vertices[std::min(nearest, vertices.Count() - 1)]);
         shape[i] = GetNode().Position() + engine::ToVec3(vertex * meshSize);
     }
@@ -221,7 +222,8 @@ void InteractiveMeshSwarmControl::MoveParticles(float progress, Vec2 hero) {
         SwarmItem& item = swarm[i];
         engine::Particle& particle = particles[i];
         if (!item.dead) {
-            if (catchMouseDown && engine::Length(Vec2(item.position - fingerWorldStartPos)) < tapRadius) StrikeDown(item);
+            if (catchMouseDown && engine::Length(Vec2(item.position - fingerWorldStartPos)) < tapRadius)
+                StrikeDown(item);
             item.position = flockingTime != 0 ? Gathered(i, progress) : Drifted(i);
             if (react) ShyAway(item, hero);
             // Its age only drives its look, and must never run out.

@@ -32,7 +32,8 @@ struct SwarmItem {
 };
 
 /// Drives the particles of the emitter on its node as a swarm. They drift, now and then gather into the outline of a
-/// mesh, and keep clear of the hero. Those under a finger drop, fade and are born again. Off screen it all stands still.
+/// mesh, and keep clear of the hero. Those under a finger drop, fade and are born again. Off screen it all stands
+/// still.
 class InteractiveMeshSwarmControl : public engine::Component {
 public:
     static void Describe(engine::Type<InteractiveMeshSwarmControl>& type);

@@ -9,8 +9,7 @@ namespace Ruvek {
 RUVEK_REGISTER(GlassReflection);
 
 void GlassReflection::Describe(engine::Type<GlassReflection>& type) {
-    type.Base<ReflectingSurface>()
-        .Field("color", &GlassReflection::color);
+    type.Base<ReflectingSurface>().Field("color", &GlassReflection::color);
 }
 
 void GlassReflection::Init() {
@@ -24,7 +23,7 @@ void GlassReflection::OnLateFrame() {
     const engine::Affine shift = uvTransform.Matrix();
     engine::Geometry& shape = mesh.Edit();
     shape.uv.clear();
-    for (const engine::Vec3 vertex : shape.vertices) shape.uv.push_back(shift.MapPoint(ToView(engine::Vec2(vertex))));
+    for (const engine::Vec3& vertex : shape.vertices) shape.uv.push_back(shift.MapPoint(ToView(engine::Vec2(vertex))));
     shape.colors.assign(shape.vertices.size(), ToColor32(color));
     UpdateMaterial();
 }

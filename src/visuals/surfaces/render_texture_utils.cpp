@@ -25,7 +25,8 @@ Ref<RenderTexture> Photograph(Vec2 size, engine::Vec3 from, engine::Quat facing,
     camera.background = {0.5f, 0.5f, 0.5f, 0};
     camera.size = size.y / 2;
     camera.fixedAspect = size.x / size.y;
-    const auto picture = RenderTexture::Create(engine::RoundToInt(camera.fixedAspect * static_cast<float>(height)), height);
+    const auto picture =
+        RenderTexture::Create(engine::RoundToInt(camera.fixedAspect * static_cast<float>(height)), height);
     camera.target = picture;
     engine::Drawing::DrawCamera(camera);
     engine::DestroyNow(node);

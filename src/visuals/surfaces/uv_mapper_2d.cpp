@@ -47,12 +47,13 @@ UVTransform UVMapper2D::LocalTransform() const {
 Mesh& UVMapper2D::UpdateUV(Mesh& mesh) const {
     const UVTransform tempTransform = LocalTransform();
     const Vec2 inverseScale{Reciprocal(tempTransform.scale.x), Reciprocal(tempTransform.scale.y)};
-    const engine::Affine toTexture = engine::Affine::Scaling(inverseScale) * engine::Affine::Turning(-tempTransform.rotation);
+    const engine::Affine toTexture =
+        engine::Affine::Scaling(inverseScale) * engine::Affine::Turning(-tempTransform.rotation);
 
     const engine::Box bounds = mesh.Bounds();
     engine::Geometry& shape = mesh.Edit();
     shape.uv.clear();
-    for (const Vec3 vertex : shape.vertices) {
+    for (const Vec3& vertex : shape.vertices) {
         shape.uv.push_back(toTexture.MapVector(tempTransform.position - Vec2(vertex)) + 0.5f);
     }
     mesh.SetBounds(bounds);

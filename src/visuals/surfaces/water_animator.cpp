@@ -136,7 +136,7 @@ void WaterAnimator::BuildMesh(engine::Geometry& shape) const {
         }
     }
     const engine::Affine mirror = uvTransform.Matrix();
-    for (const Vec2 uv : shape.uv) shape.uv2.push_back(mirror.MapPoint(uv));
+    for (const Vec2& uv : shape.uv) shape.uv2.push_back(mirror.MapPoint(uv));
 }
 
 void WaterAnimator::OnPhysicsStep() {
