@@ -19,7 +19,12 @@ struct EventBase::Listener {
 void Binding::Call(std::span<const Value> eventArguments) const {
     Object* object = target.Target();
     if (!object && !operation->isStatic) return;
-    Guarded(object, [&] { operation->Call(object, constants.empty() ? eventArguments : constants); });
+    const std::span<const Value> arguments = constants.empty() ? eventArguments : constants;
+    // Loading tells overloads apart by the kinds of their parameters only; an object's class shows here.
+    const OperationInfo* overload = object && !operation->Accepts(arguments)
+                                        ? operation->owner->FindOperation(operation->name, arguments)
+                                        : nullptr;
+    Guarded(object, [&] { (overload ? overload : operation)->Call(object, arguments); });
 }
 
 void EventBase::Add(const Object* owner, Key key, Callback callback) {
