@@ -27,14 +27,17 @@ using Flow = GameTest;
 
 struct NotingAnalytics : engine::AnalyticsService {
     bool Send(std::string_view event, const Parameters& parameters) override {
-        Tally::Note(fmt::format("{}{};", event, parameters.empty() ? "" : fmt::format(" {}", std::get<int>(parameters[1].second))));
+        Tally::Note(fmt::format("{}{};", event,
+                                parameters.empty() ? "" : fmt::format(" {}", std::get<int>(parameters[1].second))));
         return true;
     }
 };
 
 struct SignedInAchievements : engine::AchievementService {
     bool IsSignedIn() const override { return true; }
-    void Report(std::string_view, double percent, const std::function<void(bool)>&) override { Tally::Note(fmt::format("{}", percent)); }
+    void Report(std::string_view, double percent, const std::function<void(bool)>&) override {
+        Tally::Note(fmt::format("{}", percent));
+    }
 };
 
 TEST_F(Flow, TheFirstSpawnFreezesTimeAndGivesBackTheScaleItFound) {
@@ -148,7 +151,8 @@ TEST_F(Flow, ASecondStartUpKeepsWhatIsUnsaved) {
 }
 
 TEST_F(Flow, TheAutomaticQualityFollowsTheDeviceAndCustomChangesNoSwitch) {
-    const std::tuple<int, int, QualityState> cases[] = {{30, 1800, QualityState::MEDIUM}, {30, 1801, QualityState::HIGH}, {25, 1000, QualityState::LOW}};
+    const std::tuple<int, int, QualityState> cases[] = {
+        {30, 1800, QualityState::MEDIUM}, {30, 1801, QualityState::HIGH}, {25, 1000, QualityState::LOW}};
     for (const auto& [shaderLevel, memory, expected] : cases) {
         engine::Device::Current() = {.shaderLevel = shaderLevel, .memoryMegabytes = memory};
         QualitySettingsManager::Init();

@@ -43,8 +43,14 @@ TEST_F(Saves, MissingMembersTakeTheirDefaultsAndUnknownOnesAreSkipped) {
 }
 
 TEST_F(Saves, ABrokenSlotCostsNoOtherAndItsTextIsKept) {
-    const std::string broken[] = {R"({"bones":["a)", "[]", "7", R"({"bones":3})", R"({"spentBulbs":1e12})", R"({"ID":true})",
-                                  R"({"settings":{"musicVolume":1e99}})", std::string(100'000, '[')};
+    const std::string broken[] = {R"({"bones":["a)",
+                                  "[]",
+                                  "7",
+                                  R"({"bones":3})",
+                                  R"({"spentBulbs":1e12})",
+                                  R"({"ID":true})",
+                                  R"({"settings":{"musicVolume":1e99}})",
+                                  std::string(100'000, '[')};
     for (const std::string& text : broken) {
         SaveManager::DeleteAll();
         Restart();
@@ -101,11 +107,11 @@ TEST_F(Saves, ProgressCountsCheckpointsAndLevelEnds) {
 
 TEST_F(Saves, HolidaysBeginAndEndOnTheirDays) {
     const std::tuple<bool (*)(), engine::Date, bool> cases[] = {
-        {SaveManager::isEaster, {2018, 3, 25}, false},     {SaveManager::isEaster, {2018, 3, 26}, true},
-        {SaveManager::isEaster, {2017, 4, 17}, true},      {SaveManager::isEaster, {2017, 4, 18}, false},
-        {SaveManager::isEaster, {2021, 4, 4}, false},      {SaveManager::isBlackFriday, {2019, 12, 2}, true},
+        {SaveManager::isEaster, {2018, 3, 25}, false},       {SaveManager::isEaster, {2018, 3, 26}, true},
+        {SaveManager::isEaster, {2017, 4, 17}, true},        {SaveManager::isEaster, {2017, 4, 18}, false},
+        {SaveManager::isEaster, {2021, 4, 4}, false},        {SaveManager::isBlackFriday, {2019, 12, 2}, true},
         {SaveManager::isBlackFriday, {2019, 11, 30}, false}, {SaveManager::isChristmas, {2030, 12, 26}, true},
-        {SaveManager::isChristmas, {2030, 12, 22}, false}, {SaveManager::isNewYear, {2030, 1, 1}, true}};
+        {SaveManager::isChristmas, {2030, 12, 22}, false},   {SaveManager::isNewYear, {2030, 1, 1}, true}};
     for (const auto& [check, date, expected] : cases) {
         engine::Clock::SetToday(date);
         EXPECT_EQ(check(), expected) << date.year << '-' << date.month << '-' << date.day;

@@ -16,9 +16,10 @@ protected:
     }
 
     TinyTween& Make(float duration, TinyTween::WrapMode mode) {
-        return tween.emplace(*owner, duration, engine::Curve(), mode, nullptr,
-                             [](TinyTween& self) { Tally::Note(fmt::format("{:.1f}", self.progress)); },
-                             [](TinyTween&) { Tally::Note("done"); });
+        return tween.emplace(
+            *owner, duration, engine::Curve(), mode, nullptr,
+            [](TinyTween& self) { Tally::Note(fmt::format("{:.1f}", self.progress)); },
+            [](TinyTween&) { Tally::Note("done"); });
     }
 
     engine::Ref<engine::Node> owner;

@@ -15,17 +15,22 @@ void GameTest::SetUp() {
 }
 
 void GameTest::BeginLoading(std::string_view level, std::string_view checkpoint) {
-    const auto start = checkpoint.empty() ? nullptr : engine::Assets::Load<CheckpointAsset>(fmt::format("{}#{}", level, checkpoint));
+    const auto start =
+        checkpoint.empty() ? nullptr : engine::Assets::Load<CheckpointAsset>(fmt::format("{}#{}", level, checkpoint));
     CanvasSwitcher::instance()->loadLevel(engine::Assets::Load<LevelAsset>(level), start);
 }
 
 void GameTest::Play(std::string_view level, std::string_view checkpoint) {
     const auto previous = SceneManager::loadedScene();
     BeginLoading(level, checkpoint);
-    ASSERT_TRUE(RunUntil([&] { return !previous && SceneManager::loadedScene() && SceneManager::loadedScene()->isFirstSpawnEnabled(); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return !previous && SceneManager::loadedScene() && SceneManager::loadedScene()->isFirstSpawnEnabled();
+    }));
 }
 
-RVKCharacterController& GameTest::Dog() { return *SceneManager::GetPlayer(); }
+RVKCharacterController& GameTest::Dog() {
+    return *SceneManager::GetPlayer();
+}
 
 void GameTest::Visit(engine::Vec2 place) {
     Dog().Teleport(place);
