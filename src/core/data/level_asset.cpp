@@ -51,6 +51,10 @@ void LevelAsset::Describe(engine::Type<LevelAsset>& type) {
         .Field("isDLCOnFacebook", &LevelAsset::isDLCOnFacebook);
 }
 
+bool LevelAsset::isReady() const {
+    return !isDlC() || dlcAssetBundleName.empty();
+}
+
 void LevelAsset::CheckContent() {
     engine::List<std::string> scenes = levelScenePartsName;
     if (!levelSceneName.empty()) scenes.push_back(levelSceneName);

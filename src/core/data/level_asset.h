@@ -14,6 +14,8 @@ public:
 
     bool isLevelSplited() const { return levelScenePartsName.Count() > 1; }
     bool isDlC() const { return isDLCOnGooglePlay; }
+    /// Whether its content is here, and not waiting in an expansion.
+    bool isReady() const;
 
     engine::Ref<CheckpointAsset> GetCheckpoint(std::string_view id) const;
     engine::Ref<BoneAsset> GetBone(std::string_view id) const;

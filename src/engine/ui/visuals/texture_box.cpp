@@ -8,13 +8,13 @@ namespace engine {
 RUVEK_REGISTER(TextureBox);
 
 void TextureBox::Describe(Type<TextureBox>& type) {
-    type.Base<Visual>().Field("texture", &TextureBox::texture).Field("fit", &TextureBox::fit);
+    type.Base<Visual>().Field("texture", &TextureBox::texture).Field("textureRect", &TextureBox::textureRect).Field("fit", &TextureBox::fit);
 }
 
 void TextureBox::BuildMesh(Geometry& mesh) {
     const Rect room = Area().LocalRect();
-    const Rect rect = FitPicture(texture ? texture->Size() : Vec2(), room, fit, Area().Pivot());
-    AddCutQuad(mesh, rect, kWholeTexture, room, color);
+    const Rect rect = FitPicture(texture ? texture->Size() * textureRect.Size() : Vec2(), room, fit, Area().Pivot());
+    AddCutQuad(mesh, rect, textureRect, room, color);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Shows a whole texture, such as a screenshot or a frame of a movie.
+/// Shows a texture, such as a screenshot or a frame of a movie.
 class TextureBox : public Visual {
 public:
     static void Describe(Type<TextureBox>& type);
@@ -13,6 +13,8 @@ public:
     Ref<Texture> MainTexture() const override { return texture; }
 
     Ref<Texture> texture;
+    /// The part that is shown, in fractions of the texture.
+    Rect textureRect{0, 0, 1, 1};
     PictureFit fit = PictureFit::Stretch;
 };
 
