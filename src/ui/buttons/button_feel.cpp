@@ -19,11 +19,8 @@ constexpr float kScalePerSecond = 1.5f;
 RUVEK_REGISTER(ButtonFeel);
 
 void ButtonFeel::Describe(engine::Type<ButtonFeel>& type) {
-type
-.Field("body", &ButtonFeel::body)
-.Field("moveSound", &ButtonFeel::moveSound);
+    type.Field("body", &ButtonFeel::body).Field("moveSound", &ButtonFeel::moveSound);
 }
-
 
 void ButtonFeel::OnWake() {
     const auto sound = Get<MenuPlaySound>();
@@ -32,7 +29,7 @@ void ButtonFeel::OnWake() {
 
 void ButtonFeel::OnFrame() {
     const float scale = body->LocalScale().x;
-    const float next = engine::MoveTowards(scale, WantedScale(), kScalePerSecond * engine::Clock::RealDelta());
+    const float next = engine::MoveToward(scale, WantedScale(), kScalePerSecond * engine::Clock::RealDelta());
     if (next != scale) body->SetLocalScale({next, next, 1});
 }
 

@@ -9,12 +9,10 @@ namespace Ruvek {
 RUVEK_REGISTER(ButtonURL);
 
 void ButtonURL::Describe(engine::Type<ButtonURL>& type) {
-type
-.Field("URL", &ButtonURL::URL)
-.Operation("OpenURL", engine::Overload<>(&ButtonURL::OpenURL))
-.Operation("OpenURL", engine::Overload<const std::string&>(&ButtonURL::OpenURL));
+    type.Field("URL", &ButtonURL::URL)
+        .Operation("OpenURL", engine::Overload<>(&ButtonURL::OpenURL))
+        .Operation("OpenURL", engine::Overload<const std::string&>(&ButtonURL::OpenURL));
 }
-
 
 void ButtonURL::OpenURL(const std::string& url) {
     if (!url.empty() && Capabilities::webBrowserSupported()) engine::WebService::Current().OpenPage(url);

@@ -8,10 +8,8 @@ namespace Ruvek {
 RUVEK_REGISTER(MenuOpenGameCenter);
 
 void MenuOpenGameCenter::Describe(engine::Type<MenuOpenGameCenter>& type) {
-type
-.Operation("OpenGameCenter", &MenuOpenGameCenter::OpenGameCenter);
+    type.Operation("OpenGameCenter", &MenuOpenGameCenter::OpenGameCenter);
 }
-
 
 void MenuOpenGameCenter::OpenGameCenter() {
     AchievementBridge::OpenGameCenter();

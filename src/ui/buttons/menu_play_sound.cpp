@@ -9,11 +9,8 @@ namespace Ruvek {
 RUVEK_REGISTER(MenuPlaySound);
 
 void MenuPlaySound::Describe(engine::Type<MenuPlaySound>& type) {
-type
-.Field("clip", &MenuPlaySound::clip)
-.Operation("Play", &MenuPlaySound::Play);
+    type.Field("clip", &MenuPlaySound::clip).Operation("Play", &MenuPlaySound::Play);
 }
-
 
 void MenuPlaySound::Play() {
     // The group already follows the slot's sound volume.

@@ -10,11 +10,9 @@ namespace Ruvek {
 RUVEK_REGISTER(MenuProfileButton);
 
 void MenuProfileButton::Describe(engine::Type<MenuProfileButton>& type) {
-type
-.Field("profileIcons", &MenuProfileButton::profileIcons)
-.Field("profileIconRenderer", &MenuProfileButton::profileIconRenderer);
+    type.Field("profileIcons", &MenuProfileButton::profileIcons)
+        .Field("profileIconRenderer", &MenuProfileButton::profileIconRenderer);
 }
-
 
 void MenuProfileButton::OnFrame() {
     const int slot = SaveManager::CurrentUser();

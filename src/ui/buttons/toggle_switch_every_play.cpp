@@ -9,11 +9,10 @@ namespace Ruvek {
 RUVEK_REGISTER(ToggleSwitchEveryPlay);
 
 void ToggleSwitchEveryPlay::Describe(engine::Type<ToggleSwitchEveryPlay>& type) {
-type
-.Field("toggle", &ToggleSwitchEveryPlay::toggle)
-.Field("animator", &ToggleSwitchEveryPlay::animator)
-.Operation("OnToggleValueChanged", &ToggleSwitchEveryPlay::OnToggleValueChanged)
-.Operation("ToggleEnabled", &ToggleSwitchEveryPlay::ToggleEnabled);
+    type.Field("toggle", &ToggleSwitchEveryPlay::toggle)
+        .Field("animator", &ToggleSwitchEveryPlay::animator)
+        .Operation("OnToggleValueChanged", &ToggleSwitchEveryPlay::OnToggleValueChanged)
+        .Operation("ToggleEnabled", &ToggleSwitchEveryPlay::ToggleEnabled);
 }
 
 }  // namespace Ruvek

@@ -8,20 +8,18 @@ namespace Ruvek {
 RUVEK_REGISTER(NavigationUIElement);
 
 void NavigationUIElement::Describe(engine::Type<NavigationUIElement>& type) {
-type
-.Field("navigationTarget", &NavigationUIElement::navigationTarget)
-.Field("updateNavigationOnEnabled", &NavigationUIElement::updateNavigationOnEnabled)
-.Field("changeUp", &NavigationUIElement::changeUp)
-.Field("navigationUp", &NavigationUIElement::navigationUp)
-.Field("changeDown", &NavigationUIElement::changeDown)
-.Field("navigationDown", &NavigationUIElement::navigationDown)
-.Field("changeLeft", &NavigationUIElement::changeLeft)
-.Field("navigationLeft", &NavigationUIElement::navigationLeft)
-.Field("changeRight", &NavigationUIElement::changeRight)
-.Field("navigationRight", &NavigationUIElement::navigationRight)
-.Operation("UpdateNavigation", &NavigationUIElement::UpdateNavigation);
+    type.Field("navigationTarget", &NavigationUIElement::navigationTarget)
+        .Field("updateNavigationOnEnabled", &NavigationUIElement::updateNavigationOnEnabled)
+        .Field("changeUp", &NavigationUIElement::changeUp)
+        .Field("navigationUp", &NavigationUIElement::navigationUp)
+        .Field("changeDown", &NavigationUIElement::changeDown)
+        .Field("navigationDown", &NavigationUIElement::navigationDown)
+        .Field("changeLeft", &NavigationUIElement::changeLeft)
+        .Field("navigationLeft", &NavigationUIElement::navigationLeft)
+        .Field("changeRight", &NavigationUIElement::changeRight)
+        .Field("navigationRight", &NavigationUIElement::navigationRight)
+        .Operation("UpdateNavigation", &NavigationUIElement::UpdateNavigation);
 }
-
 
 void NavigationUIElement::OnEnable() {
     if (updateNavigationOnEnabled) UpdateNavigation();

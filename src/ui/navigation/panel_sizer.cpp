@@ -9,11 +9,8 @@ namespace Ruvek {
 RUVEK_REGISTER(PanelSizer);
 
 void PanelSizer::Describe(engine::Type<PanelSizer>& type) {
-type
-.Field("trans", &PanelSizer::trans)
-.Field("count", &PanelSizer::count);
+    type.Field("trans", &PanelSizer::trans).Field("count", &PanelSizer::count);
 }
-
 
 void PanelSizer::OnWake() {
     trans->SetExtraSize({count * engine::Window::Width(), trans->ExtraSize().y});

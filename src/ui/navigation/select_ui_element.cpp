@@ -23,12 +23,10 @@ engine::Routine SelectAtEndOfFrame(engine::Ref<engine::Focusable> control) {
 RUVEK_REGISTER(SelectUIElement);
 
 void SelectUIElement::Describe(engine::Type<SelectUIElement>& type) {
-type
-.Field("selectable", &SelectUIElement::selectable)
-.Field("selectOnEnabled", &SelectUIElement::selectOnEnabled)
-.Operation("Select", engine::Overload<>(&SelectUIElement::Select));
+    type.Field("selectable", &SelectUIElement::selectable)
+        .Field("selectOnEnabled", &SelectUIElement::selectOnEnabled)
+        .Operation("Select", engine::Overload<>(&SelectUIElement::Select));
 }
-
 
 void SelectUIElement::Select(engine::Ref<engine::Focusable> control) {
     Coroutiner::Add(SelectAtEndOfFrame(control));

@@ -26,13 +26,11 @@ std::string CountText(int bulbs) {
 RUVEK_REGISTER(BulbCounter);
 
 void BulbCounter::Describe(engine::Type<BulbCounter>& type) {
-type
-.Field("text", &BulbCounter::text)
-.Field("onNonBulbs", &BulbCounter::onNonBulbs)
-.Field("onHaveBulbs", &BulbCounter::onHaveBulbs)
-.Operation("SpentBulb", &BulbCounter::SpentBulb);
+    type.Field("text", &BulbCounter::text)
+        .Field("onNonBulbs", &BulbCounter::onNonBulbs)
+        .Field("onHaveBulbs", &BulbCounter::onHaveBulbs)
+        .Operation("SpentBulb", &BulbCounter::SpentBulb);
 }
-
 
 int BulbCounter::Available(int spentBulbs) {
     return std::max(SaveManager::GetBulbsTotal() - spentBulbs, 0);

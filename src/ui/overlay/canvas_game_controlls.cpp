@@ -27,20 +27,18 @@ void ShowCount(engine::TextBox& label, int held, int total, TinyTween& fade) {
 RUVEK_REGISTER(CanvasGameControlls);
 
 void CanvasGameControlls::Describe(engine::Type<CanvasGameControlls>& type) {
-type
-.Field("container", &CanvasGameControlls::container)
-.Field("phonePrefab", &CanvasGameControlls::phonePrefab)
-.Field("tabletPrefab", &CanvasGameControlls::tabletPrefab)
-.Field("pauseButton", &CanvasGameControlls::pauseButton)
-.Field("boneGroup", &CanvasGameControlls::boneGroup)
-.Field("boneCountLabel", &CanvasGameControlls::boneCountLabel)
-.Field("bulbGroup", &CanvasGameControlls::bulbGroup)
-.Field("bulbCountLabel", &CanvasGameControlls::bulbCountLabel)
-.Operation("Init", &CanvasGameControlls::Init)
-.Operation("CreatePhoneUI", &CanvasGameControlls::CreatePhoneUI)
-.Operation("CreateTabletUI", &CanvasGameControlls::CreateTabletUI);
+    type.Field("container", &CanvasGameControlls::container)
+        .Field("phonePrefab", &CanvasGameControlls::phonePrefab)
+        .Field("tabletPrefab", &CanvasGameControlls::tabletPrefab)
+        .Field("pauseButton", &CanvasGameControlls::pauseButton)
+        .Field("boneGroup", &CanvasGameControlls::boneGroup)
+        .Field("boneCountLabel", &CanvasGameControlls::boneCountLabel)
+        .Field("bulbGroup", &CanvasGameControlls::bulbGroup)
+        .Field("bulbCountLabel", &CanvasGameControlls::bulbCountLabel)
+        .Operation("Init", &CanvasGameControlls::Init)
+        .Operation("CreatePhoneUI", &CanvasGameControlls::CreatePhoneUI)
+        .Operation("CreateTabletUI", &CanvasGameControlls::CreateTabletUI);
 }
-
 
 void CanvasGameControlls::OnWake() {
     CreatePhoneUI();

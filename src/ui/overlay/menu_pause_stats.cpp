@@ -16,16 +16,14 @@ namespace Ruvek {
 RUVEK_REGISTER(MenuPauseStats);
 
 void MenuPauseStats::Describe(engine::Type<MenuPauseStats>& type) {
-type
-.Field("canvasControl", &MenuPauseStats::canvasControl)
-.Field("skinCountLabel", &MenuPauseStats::skinCountLabel)
-.Field("boneCountLabel", &MenuPauseStats::boneCountLabel)
-.Field("bulbCountLabel", &MenuPauseStats::bulbCountLabel)
-.Field("skinReward", &MenuPauseStats::skinReward)
-.Field("maxSkinRewardLabel", &MenuPauseStats::maxSkinRewardLabel)
-.Field("skinImage", &MenuPauseStats::skinImage);
+    type.Field("canvasControl", &MenuPauseStats::canvasControl)
+        .Field("skinCountLabel", &MenuPauseStats::skinCountLabel)
+        .Field("boneCountLabel", &MenuPauseStats::boneCountLabel)
+        .Field("bulbCountLabel", &MenuPauseStats::bulbCountLabel)
+        .Field("skinReward", &MenuPauseStats::skinReward)
+        .Field("maxSkinRewardLabel", &MenuPauseStats::maxSkinRewardLabel)
+        .Field("skinImage", &MenuPauseStats::skinImage);
 }
-
 
 void MenuPauseStats::OnStart() {
     canvasControl->OnScreenEnabled.Listen(this, &MenuPauseStats::OnCanvasEnable);

@@ -29,17 +29,15 @@ constexpr float kThumbnailInset = 0.25f;
 RUVEK_REGISTER(CanvasDeathScreen);
 
 void CanvasDeathScreen::Describe(engine::Type<CanvasDeathScreen>& type) {
-type
-.Field("canvasControl", &CanvasDeathScreen::canvasControl)
-.Field("continueButton", &CanvasDeathScreen::continueButton)
-.Field("restartButton", &CanvasDeathScreen::restartButton)
-.Field("homeButton", &CanvasDeathScreen::homeButton)
-.Field("thumbnail", &CanvasDeathScreen::thumbnail)
-.Operation("ContinueGame", &CanvasDeathScreen::ContinueGame)
-.Operation("OnShareCompleted", &CanvasDeathScreen::OnShareCompleted)
-.Operation("RestartGame", &CanvasDeathScreen::RestartGame);
+    type.Field("canvasControl", &CanvasDeathScreen::canvasControl)
+        .Field("continueButton", &CanvasDeathScreen::continueButton)
+        .Field("restartButton", &CanvasDeathScreen::restartButton)
+        .Field("homeButton", &CanvasDeathScreen::homeButton)
+        .Field("thumbnail", &CanvasDeathScreen::thumbnail)
+        .Operation("ContinueGame", &CanvasDeathScreen::ContinueGame)
+        .Operation("OnShareCompleted", &CanvasDeathScreen::OnShareCompleted)
+        .Operation("RestartGame", &CanvasDeathScreen::RestartGame);
 }
-
 
 void CanvasDeathScreen::OnEnable() {
     const bool offersContinue = *Screenshot::texture && !*SceneManager::continuedChallengeMode;

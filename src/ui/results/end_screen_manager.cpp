@@ -15,17 +15,15 @@ namespace Ruvek {
 RUVEK_REGISTER(EndScreenManager);
 
 void EndScreenManager::Describe(engine::Type<EndScreenManager>& type) {
-type
-.Field("subscribeButton", &EndScreenManager::subscribeButton)
-.Field("shareButton", &EndScreenManager::shareButton)
-.Field("mainMenuButton", &EndScreenManager::mainMenuButton)
-.Field("mainText", &EndScreenManager::mainText)
-.Operation("ClickMainMenu", &EndScreenManager::ClickMainMenu)
-.Operation("ClickSubscribe", &EndScreenManager::ClickSubscribe)
-.Operation("ClickSupport", &EndScreenManager::ClickSupport)
-.Operation("ClickShare", &EndScreenManager::ClickShare);
+    type.Field("subscribeButton", &EndScreenManager::subscribeButton)
+        .Field("shareButton", &EndScreenManager::shareButton)
+        .Field("mainMenuButton", &EndScreenManager::mainMenuButton)
+        .Field("mainText", &EndScreenManager::mainText)
+        .Operation("ClickMainMenu", &EndScreenManager::ClickMainMenu)
+        .Operation("ClickSubscribe", &EndScreenManager::ClickSubscribe)
+        .Operation("ClickSupport", &EndScreenManager::ClickSupport)
+        .Operation("ClickShare", &EndScreenManager::ClickShare);
 }
-
 
 void EndScreenManager::OnStart() {
     BlackCam::SetVisible(false);

@@ -42,17 +42,15 @@ void LinkSideBySide(engine::Focusable& left, engine::Focusable& right) {
 RUVEK_REGISTER(WinScreenManager);
 
 void WinScreenManager::Describe(engine::Type<WinScreenManager>& type) {
-type
-.Field("animator", &WinScreenManager::animator)
-.Field("winScreenPhoto", &WinScreenManager::winScreenPhoto)
-.Field("nextLevelButton", &WinScreenManager::nextLevelButton)
-.Field("shareButton", &WinScreenManager::shareButton)
-.Field("mainMenuButton", &WinScreenManager::mainMenuButton)
-.Operation("ClickNextLevel", &WinScreenManager::ClickNextLevel)
-.Operation("ClickShare", &WinScreenManager::ClickShare)
-.Operation("ClickMainMenu", &WinScreenManager::ClickMainMenu);
+    type.Field("animator", &WinScreenManager::animator)
+        .Field("winScreenPhoto", &WinScreenManager::winScreenPhoto)
+        .Field("nextLevelButton", &WinScreenManager::nextLevelButton)
+        .Field("shareButton", &WinScreenManager::shareButton)
+        .Field("mainMenuButton", &WinScreenManager::mainMenuButton)
+        .Operation("ClickNextLevel", &WinScreenManager::ClickNextLevel)
+        .Operation("ClickShare", &WinScreenManager::ClickShare)
+        .Operation("ClickMainMenu", &WinScreenManager::ClickMainMenu);
 }
-
 
 void WinScreenManager::OnWake() {
     PlayerCursor::active = false;

@@ -8,10 +8,8 @@ namespace Ruvek {
 RUVEK_REGISTER(ResetScroll);
 
 void ResetScroll::Describe(engine::Type<ResetScroll>& type) {
-type
-.Field("scrollRect", &ResetScroll::scrollRect);
+    type.Field("scrollRect", &ResetScroll::scrollRect);
 }
-
 
 void ResetScroll::OnEnable() {
     scrollRect->ScrollToVertical(1, false);

@@ -10,12 +10,11 @@ using engine::DragHandler;
 RUVEK_REGISTER(ScrollRectEx);
 
 void ScrollRectEx::Describe(engine::Type<ScrollRectEx>& type) {
-type.Base<engine::Scroller>()
-.Field("scrollDuration", &ScrollRectEx::scrollDuration)
-.Operation("ScrollToVertical", engine::Overload<engine::AnchoredRect&>(&ScrollRectEx::ScrollToVertical))
-.Operation("ScrollToVertical", engine::Overload<float, bool>(&ScrollRectEx::ScrollToVertical));
+    type.Base<engine::Scroller>()
+        .Field("scrollDuration", &ScrollRectEx::scrollDuration)
+        .Operation("ScrollToVertical", engine::Overload<engine::AnchoredRect&>(&ScrollRectEx::ScrollToVertical))
+        .Operation("ScrollToVertical", engine::Overload<float, bool>(&ScrollRectEx::ScrollToVertical));
 }
-
 
 void ScrollRectEx::ScrollToVertical(engine::AnchoredRect& target) {
     const float height = content->Height();

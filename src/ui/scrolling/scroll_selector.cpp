@@ -9,11 +9,8 @@ namespace Ruvek {
 RUVEK_REGISTER(ScrollSelector);
 
 void ScrollSelector::Describe(engine::Type<ScrollSelector>& type) {
-type
-.Field("canvasControl", &ScrollSelector::canvasControl)
-.Field("tabButtons", &ScrollSelector::tabButtons);
+    type.Field("canvasControl", &ScrollSelector::canvasControl).Field("tabButtons", &ScrollSelector::tabButtons);
 }
-
 
 void ScrollSelector::onScrolledToCanvas(int page) {
     if (tabButtons.HasIndex(page) && tabButtons[page]) tabButtons[page]->Select();

@@ -11,12 +11,10 @@ RUVEK_REGISTER(ScrollbarSnap);
 RUVEK_REGISTER(ScrollRectSnapZ);
 
 void ScrollStops::Describe(engine::Type<ScrollStops>& type) {
-type
-.Field("screenSize", &ScrollStops::screenSize)
-.Field("mainScrollbar", &ScrollStops::mainScrollbar)
-.Field("snapValue", &ScrollStops::snapValue);
+    type.Field("screenSize", &ScrollStops::screenSize)
+        .Field("mainScrollbar", &ScrollStops::mainScrollbar)
+        .Field("snapValue", &ScrollStops::snapValue);
 }
-
 
 void ScrollStops::OnStart() {
     screenSteps = screenSize > 1 ? 1 / static_cast<float>(screenSize - 1) : 0;
@@ -32,11 +30,10 @@ float ScrollStops::Snapped(float value) const {
 }
 
 void ScrollbarSnap::Describe(engine::Type<ScrollbarSnap>& type) {
-type.Base<ScrollStops>()
-.Operation("ScreenSnap", &ScrollbarSnap::ScreenSnap)
-.Operation("setScreen", &ScrollbarSnap::setScreen);
+    type.Base<ScrollStops>()
+        .Operation("ScreenSnap", &ScrollbarSnap::ScreenSnap)
+        .Operation("setScreen", &ScrollbarSnap::setScreen);
 }
-
 
 void ScrollbarSnap::ScreenSnap() {
     mainScrollbar->SetValue(Snapped(mainScrollbar->Value()));
@@ -47,11 +44,10 @@ void ScrollbarSnap::setScreen(int index) {
 }
 
 void ScrollRectSnapZ::Describe(engine::Type<ScrollRectSnapZ>& type) {
-type.Base<ScrollStops>()
-.Field("mainScrollRect", &ScrollRectSnapZ::mainScrollRect)
-.Operation("ScreenSnap", &ScrollRectSnapZ::ScreenSnap);
+    type.Base<ScrollStops>()
+        .Field("mainScrollRect", &ScrollRectSnapZ::mainScrollRect)
+        .Operation("ScreenSnap", &ScrollRectSnapZ::ScreenSnap);
 }
-
 
 void ScrollRectSnapZ::ScreenSnap() {
     const float position = mainScrollRect->Position().x;

@@ -8,7 +8,10 @@ namespace engine {
 RUVEK_REGISTER(TextureBox);
 
 void TextureBox::Describe(Type<TextureBox>& type) {
-    type.Base<Visual>().Field("texture", &TextureBox::texture).Field("textureRect", &TextureBox::textureRect).Field("fit", &TextureBox::fit);
+    type.Base<Visual>()
+        .Field("texture", &TextureBox::texture)
+        .Field("textureRect", &TextureBox::textureRect)
+        .Field("fit", &TextureBox::fit);
 }
 
 void TextureBox::BuildMesh(Geometry& mesh) {
