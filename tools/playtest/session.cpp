@@ -72,6 +72,7 @@ void Session::SkipMenus() {
     engine::Scenes::Find<Ruvek::IntroLogosAnimationController>()->onEnd();
     RunFrame();
     Ruvek::CanvasSwitcher::instance()->closeAll();
+    Ruvek::CanvasSwitcher::instance()->processDestroySplashscreen();
 }
 
 void Session::Step(bool mustDraw) {
