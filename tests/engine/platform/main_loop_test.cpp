@@ -19,11 +19,15 @@ struct LoopWitness : Component {
         *diary += "frame ";
         if (act) std::exchange(act, {})();
     }
-    void OnPause(bool paused) override { *diary += paused ? "pause " : "resume "; }
+    void OnPause(bool paused) override {
+        *diary += paused ? "pause " : "resume ";
+        if (paused) whenPaused();
+    }
     void OnQuit() override { *diary += "quit "; }
     void OnDestroy() override { *diary += "destroy"; }
 
     std::function<void()> act;
+    std::function<void()> whenPaused;
     std::string* diary = nullptr;
 };
 
@@ -33,11 +37,12 @@ protected:
         for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
     }
 
-    std::string Run(std::function<void()> act) {
+    std::string Run(std::function<void()> act, std::function<void()> whenPaused = {}) {
         Restart();
         std::string diary;
         const Ref<LoopWitness> witness = Node::Create("Witness")->Add<LoopWitness>();
         witness->act = std::move(act);
+        witness->whenPaused = std::move(whenPaused);
         witness->diary = &diary;
         RunMainLoop(*application);
         application.reset();
@@ -57,10 +62,10 @@ TEST_F(MainLoopTest, EveryWayOutSaysGoodbyeBeforeTearingDown) {
 
 TEST_F(MainLoopTest, NoFramesRunWhileMinimised) {
     std::jthread player;
-    const std::string diary = Run([&] {
-        Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    const auto minimise = [] { Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}}); };
+    const std::string diary = Run(minimise, [&] {
         player = std::jthread([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
             Push({.type = SDL_QUIT});
         });
