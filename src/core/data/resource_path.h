@@ -18,9 +18,8 @@ const engine::Ref<T>& ResolveResource(engine::Ref<T>& record, const std::string&
 
 /// Loads what a stored path, "…Resources/name.asset", names. Empty when it is no such path or nothing is there.
 template <class T>
-engine::Ref<T> LoadStoredPath(std::string_view path) {
+engine::Ref<T> LoadStoredPath(std::string_view path, std::string_view assetExtension = ".asset") {
     constexpr std::string_view resPath = "Resources/";
-    constexpr std::string_view assetExtension = ".asset";
     const std::size_t folder = path.find(resPath);
     if (folder == std::string_view::npos) return {};
     const std::string_view file = path.substr(folder + resPath.size());

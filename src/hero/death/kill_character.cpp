@@ -12,6 +12,7 @@
 #include "services/achievements/achievement_manager.h"
 #include "services/achievements/achievements_constants.h"
 #include "services/analytics_manager.h"
+#include "services/screenshot.h"
 #include "ui/screens/canvas_switcher.h"
 
 namespace Ruvek {
@@ -82,7 +83,7 @@ void KillCharacter::Respawn(RVKCharacterController& hero) {
     KillStats();
     if (SceneManager::isChallenge()) {
         lostInChallenge = Life(&hero);
-        EndChallenge(hero, type);
+        Screenshot::Capture([hero = HeroRef(hero), type = type](const auto&) { EndChallenge(hero, type); });
     } else {
         DeathBehaviour::onDeathComplete = [hero = HeroRef(hero)] { ReturnToCheckpoint(hero); };
         SceneManager::Respawn(hero, type);

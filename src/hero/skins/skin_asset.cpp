@@ -1,7 +1,5 @@
 #include "hero/skins/skin_asset.h"
 
-#include <filesystem>
-
 #include "core/data/level_asset.h"
 #include "core/data/resource_path.h"
 #include "engine/animation/skeleton.h"
@@ -12,15 +10,10 @@
 namespace Ruvek {
 namespace {
 
-/// Loads what lies between "Resources/" and the extension.
 template <class T>
-engine::Ref<T> LoadStored(std::string_view storedPath) {
-    constexpr std::string_view kFolder = "Resources/";
-    const std::size_t folder = storedPath.find(kFolder);
-    if (folder == storedPath.npos) throw std::runtime_error(fmt::format("'{}' is not under {}", storedPath, kFolder));
-    const std::string path = std::filesystem::path(storedPath.substr(folder + kFolder.size())).replace_extension();
-    CheckResourcePath<T>(path);
-    return engine::Resources::Load<T>(path);
+engine::Ref<T> Require(std::string_view storedPath, std::string_view extension) {
+    if (const engine::Ref<T> found = LoadStoredPath<T>(storedPath, extension)) return found;
+    throw std::runtime_error(fmt::format("'{}' leads to no resource; expected Resources/NAME{}", storedPath, extension));
 }
 
 }  // namespace
@@ -37,11 +30,11 @@ void SkinAsset::Describe(engine::Type<SkinAsset>& type) {
 }
 
 engine::Ref<engine::Skeleton> SkinAsset::LoadSkeleton() const {
-    return LoadStored<engine::Skeleton>(prefab);
+    return Require<engine::Skeleton>(prefab, ".object");
 }
 
 engine::Ref<engine::Texture> SkinAsset::LoadTexture() const {
-    return LoadStored<engine::Texture>(texture);
+    return Require<engine::Texture>(texture, ".png");
 }
 
 void SkinAsset::CheckContent() {

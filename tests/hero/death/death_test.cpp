@@ -83,5 +83,32 @@ TEST_F(DeathTest, DrowningHasItsOwnStateAndSoundAndOnlyTheHerosCollidersCount) {
     EXPECT_TRUE(Reaches("wake up", 0.2f));
 }
 
+TEST_F(DeathTest, AChallengeEndsOnTheDeathScreenWhereTheDogFell) {
+    SceneManager::gameType = SceneManager::GameType::CHALLENGE;
+    CanvasSwitcher::instance();
+    HoldUntil(1, [&] { return State() == "dying"; });
+    killer->Kill(*hero);
+    EXPECT_TRUE(RunUntil([] { return *CanvasSwitcher::currentScreen == CanvasSwitcher::DEATHSCREEN; }, 2));
+    EXPECT_GT(hero->position().x, 2);
+    EXPECT_EQ(Deaths(), 1);
+
+    SceneManager::RespawnImmediate(hero);
+    killer->Kill(*hero);
+    EXPECT_EQ(Deaths(), 2);
+}
+
+TEST_F(DeathTest, EachCountEarnsOnlyItsOwnAchievement) {
+    const std::pair<int, std::string> cases[] = {
+        {9, ""}, {10, "resurected"}, {99, "resurected"}, {100, "ressurectionroutine"}, {1000, "revenant"}};
+    for (const auto& [earlierDeaths, name] : cases) {
+        SaveManager::data().achievements = {};
+        SaveManager::data().stats = SaveStatsData{.deaths = earlierDeaths};
+        KillCharacter::KillStats();
+        for (const std::string other : {"resurected", "ressurectionroutine", "revenant"}) {
+            EXPECT_EQ(SaveManager::HasAchievement("com.tarnwellbrae.ruvek2." + other), other == name) << earlierDeaths;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Ruvek
