@@ -13,7 +13,8 @@ namespace {
 template <class T>
 engine::Ref<T> Require(std::string_view storedPath, std::string_view extension) {
     if (const engine::Ref<T> found = LoadStoredPath<T>(storedPath, extension)) return found;
-    throw std::runtime_error(fmt::format("'{}' leads to no resource; expected Resources/NAME{}", storedPath, extension));
+    throw std::runtime_error(
+        fmt::format("'{}' leads to no resource; expected Resources/NAME{}", storedPath, extension));
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ void SkinManager::AddSkin(const engine::Ref<SkinAsset>& skin) {
     item->skinManager = this;
     item->skin = skin;
     item->thumbnail->picture = skin->thumbnail;
-    item->button->onSelect.Listen(this, [this, item] { scrollRect->ScrollToVertical(engine::AnchoredRect::Of(item->GetNode())); });
+    item->button->onSelect.Listen(
+        this, [this, item] { scrollRect->ScrollToVertical(engine::AnchoredRect::Of(item->GetNode())); });
     skinItems.push_back(item);
     item->SetEnabled(true);
     item->UpdateItem();
