@@ -51,11 +51,13 @@ void RotateUI::SpinFreely() {
 
 void RotateUI::StepByPad() {
     if (tweener->isPlaying()) return;
+    // Not `_rotation`, which has yet to catch up with the last step's end.
+    const float angle = directionAngle - initialAngle;
     const InputPlayer player = PlayerInput::Get();
-    if (player.IsHeld(PlayerInput::SelectHorizontal) && maxAngle > _rotation + kPadStep) {
-        RotateTo(_rotation + kPadStep);
-    } else if (player.IsNegativeHeld(PlayerInput::SelectHorizontal) && minAngle < _rotation - kPadStep) {
-        RotateTo(_rotation - kPadStep);
+    if (player.IsHeld(PlayerInput::SelectHorizontal) && maxAngle > angle + kPadStep) {
+        RotateTo(angle + kPadStep);
+    } else if (player.IsNegativeHeld(PlayerInput::SelectHorizontal) && minAngle < angle - kPadStep) {
+        RotateTo(angle - kPadStep);
     }
 }
 
