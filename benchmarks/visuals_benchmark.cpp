@@ -17,7 +17,7 @@ void RopesWaterAndSwarm(benchmark::State& state) {
     engine::Application application({.contentDir = engine::Files::ProgramFolder() / "content"});
     engine::Files::Mount(engine::Files::ProgramFolder() / "test-content");
     engine::Scenes::Load("busy_visuals");
-    SceneManager::AddPlayer(engine::Scenes::FindByName("Hero")->Get<RVKCharacterController>());
+    SceneManager::AddPlayer(engine::Scenes::FindByName("Bystander")->Find("Hero")->Get<RVKCharacterController>());
     for (int i = 0; i < kWarmUpFrames; ++i) application.RunFrame(kFrame);
 
     const std::size_t before = AllocationCount();

@@ -12,11 +12,9 @@ protected:
     void SetUp() override {
         Base::SetUp();
         this->Load(R"(
-name: Camera
-tag: MainCamera
-position: [0, 0, -10]
+from: camera/rig
 components:
-  Camera: {size: 2.5, fixedAspect: 2, depth: -2}
+  Camera: {size: 2.5, fixedAspect: 2}
   CameraController: {activeMovementType: custom}
 )");
     }

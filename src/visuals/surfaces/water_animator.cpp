@@ -94,6 +94,8 @@ void WaterAnimator::FindVisibleColumns() {
     screenWidth = std::abs(maxX - minX);
     minSegmentX = engine::Clamp(engine::FloorToInt((minX - minColliderX) / segmentSize.x), 0, segmentsX - 1);
     maxSegmentX = engine::Clamp(engine::CeilToInt((maxX - minColliderX) / segmentSize.x), 0, segmentsX - 1);
+    minRoundedX = ColumnX(minSegmentX);
+    maxRoundedX = ColumnX(maxSegmentX);
 }
 
 void WaterAnimator::PlaceTrigger() {
@@ -109,7 +111,7 @@ void WaterAnimator::AimReflection() {
     const Vec2 view = glm::abs(Vec2(topRight - bottomLeft));
     // The reflected picture is a frame old.
     const float travel = CameraController::instance()->camera()->Velocity().x * engine::Clock::Delta();
-    const float middle = (ColumnX(minSegmentX) + ColumnX(maxSegmentX)) / 2;
+    const float middle = (minRoundedX + maxRoundedX) / 2;
     uvTransform.scale = Vec2(screenWidth, -size.y) / view;
     uvTransform.position = ToView({middle + travel, 0}) - uvTransform.scale * Vec2(0.5f, 1);
 }
@@ -125,7 +127,7 @@ void WaterAnimator::BuildMesh(engine::Geometry& shape) const {
     shape.Clear();
     for (int column = minSegmentX; column <= maxSegmentX; ++column) {
         const float x = ColumnX(column);
-        const float u = engine::InverseLerp(ColumnX(minSegmentX), ColumnX(maxSegmentX), x);
+        const float u = engine::InverseLerp(minRoundedX, maxRoundedX, x);
         const int top = shape.AddVertex({x, SurfaceHeight(column), 0}, {}, {u, 1});
         shape.AddVertex({x, -size.y * midPoint, 0}, kClear, {u, inverseMidPoint});
         shape.AddVertex({x, -size.y, 0}, kClear, {u, 0});

@@ -76,6 +76,8 @@ private:
     float screenWidth = 0;
     int minSegmentX = 0;
     int maxSegmentX = 0;
+    float minRoundedX = 0;
+    float maxRoundedX = 0;
 };
 
 }  // namespace Ruvek

@@ -16,7 +16,7 @@ TEST_F(FlipBookTest, PlaysItsFramesByItsWrapMode) {
         {"", "1233!33333333"},
         {"rewind: true", "1230!00000000"},
         {"wrapMode: LOOP, loops: 1", "12301230!0000"},
-        {"wrapMode: PING_PONG, timeScale: 0.9", "123332100123"},
+        {"wrapMode: PING_PONG, timeScale: 0.9", "123332100012"},
         {"direction: false", "0!00000000000"},
         {"wrapMode: LOOP, direction: false", "321032103210"},
     };

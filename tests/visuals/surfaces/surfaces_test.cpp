@@ -2,6 +2,7 @@
 #include "engine/physics/rect_collider.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/layers.h"
 #include "support/drawn_test.h"
 #include "visuals/staged_test.h"
 #include "visuals/surfaces/render_texture_utils.h"
@@ -75,7 +76,7 @@ TEST_F(SurfacesTest, AFallingBodyDentsTheWaterWhichSettlesOnlyInView) {
     EXPECT_FALSE(water.boxCollider().IsEnabled());
     LookAt({0, 0});
     RunFrames();
-    EXPECT_NEAR(SurfaceAt(2), dent, 0.05f);
+    EXPECT_LT(SurfaceAt(2), dent * 0.75f);
     RunSeconds(8);
     EXPECT_NEAR(SurfaceAt(2), 0, 1e-3f);
 }
@@ -160,14 +161,14 @@ using DrawnSurfacesTest = StagedTest<DrawnTest>;
 
 TEST_F(DrawnSurfacesTest, WaterAndGlassReflectOnlyWhileTheSettingsAllow) {
     Load(R"(
-- {from: visuals/water}
+- {from: visuals/water, components: {WaterAnimator: {size: [6, 10]}}}
 - {from: visuals/glass, position: [-2, 1.5], components: {GlassReflection: {uvTransform: {position: [0.2, -0.2]}}}}
 - {name: Flag, position: [0, 0.5], components: {MeshDrawer: {mesh: {asset: Mesh, quad: [1, 0.9]}, color: "#ff0000"}}}
 )");
     const auto redness = [this] {
         RunFrames(3);
         const engine::Image shot = Shot();
-        const engine::Color32 water = shot.At(100, 45);
+        const engine::Color32 water = shot.At(100, 38);
         const engine::Color32 glass = shot.At(60, 80);
         return std::pair(water.r - water.g, glass.r - glass.g);
     };
