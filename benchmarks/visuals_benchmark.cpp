@@ -22,7 +22,8 @@ void RopesWaterAndSwarm(benchmark::State& state) {
 
     const std::size_t before = AllocationCount();
     for (auto _ : state) application.RunFrame(kFrame);
-    state.counters["allocations"] = {static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = {static_cast<double>(AllocationCount() - before),
+                                     benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(RopesWaterAndSwarm)->Unit(benchmark::kMillisecond);
 

@@ -24,7 +24,8 @@ children: [{name: A}, {name: B, position: [1, 0], rotation: 5}]
 
 TEST_F(AmbientTest, SwayingStartsAtItsPhaseAndReachesBothAngles) {
     const auto reed = Load(
-        "{name: Reed, components: {SwayingAnimation: {minAngle: 10, maxAngle: 30, speed: 2, randomOffset: false, offset: 0.25}}}");
+        "{name: Reed, components: {SwayingAnimation: {minAngle: 10, maxAngle: 30, speed: 2, randomOffset: false, "
+        "offset: 0.25}}}");
     RunFrames();
     EXPECT_NEAR(reed->Angle(), 30, 0.05f);
     RunSeconds(engine::kPi / 2);

@@ -28,7 +28,9 @@ components:
   MeshBufferAnimator:
     {{buffer: [{{asset: Mesh}}, {{asset: Mesh}}, {{asset: Mesh}}, {{asset: Mesh}}], duration: 0.5, progress: 0.0625,
      onComplete: {{call: Tally.Note, with: "!"}}, {}}}
-)", fields))->Get<MeshBufferAnimator>();
+)",
+                                           fields))
+                              ->Get<MeshBufferAnimator>();
         std::string shown;
         for (int i = 0; i < 12; ++i) {
             RunFrames(1, 0.125f);
@@ -45,7 +47,8 @@ name: Book
 components:
   PictureDrawer: {}
   VectorGraphicsBufferAnimator: {buffer: [art/visuals/fish.svg, art/visuals/knot.svg], wrapMode: LOOP, duration: 0}
-)")->Get<VectorGraphicsBufferAnimator>();
+)")
+                          ->Get<VectorGraphicsBufferAnimator>();
     const auto& picture = book->Get<engine::PictureDrawer>()->picture;
     RunFrames(3);
     EXPECT_EQ(picture, book->buffer[0]);

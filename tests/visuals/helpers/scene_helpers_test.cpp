@@ -33,7 +33,9 @@ TEST_F(SceneHelpersTest, ShadowFadesWithHeightAndStaysBehindOnSteepGround) {
 }
 
 TEST_F(SceneHelpersTest, CullingSwitchesOnlyWhenTheViewChanges) {
-    Load("{name: Cave, position: [20, 0], components: {SceneObjectCulling: {targets: [~, ./Bats]}}, children: [{name: Bats}]}");
+    Load(
+        "{name: Cave, position: [20, 0], components: {SceneObjectCulling: {targets: [~, ./Bats]}}, children: [{name: "
+        "Bats}]}");
     engine::Node& bats = NodeNamed("Bats");
     RunFrames(2);
     EXPECT_FALSE(bats.IsActive());
@@ -58,7 +60,8 @@ children:
 )");
     RunFrames();
     std::vector<int> orders;
-    for (const char* name : {"Root", "A", "B", "Own", "C", "D"}) orders.push_back(On<engine::Drawer>(name)->sortingOrder);
+    for (const char* name : {"Root", "A", "B", "Own", "C", "D"})
+        orders.push_back(On<engine::Drawer>(name)->sortingOrder);
     EXPECT_THAT(orders, testing::ElementsAre(0, 5, 6, -1, 20, 7));
 }
 
@@ -100,7 +103,8 @@ children:
     root->Get<RecalculateBoundsChildren>()->SetEnabled(true);
     EXPECT_EQ(mesh.Bounds().Size().x, 2);
 
-    for (const char* name : {"Root", "Thing"}) root->Get<SetTriggerOnCurrentCollider>()->setTrigger(*On<engine::Collider>(name));
+    for (const char* name : {"Root", "Thing"})
+        root->Get<SetTriggerOnCurrentCollider>()->setTrigger(*On<engine::Collider>(name));
     RunSeconds(0.5f);
     EXPECT_EQ(thing.Position().y, 7);
 }

@@ -22,12 +22,17 @@ const Box kEverywhere = Box::FromCenter({}, Vec3(100));
 class SwarmTest : public StagedTest<> {
 protected:
     void LoadSwarm(std::string_view fields) {
-        SceneManager::AddPlayer(Load("{from: hero/body, position: [30, 0], active: false}")->Get<RVKCharacterController>());
-        swarm = Load(fmt::format("{{from: visuals/fireflies, position: [2, 1], components: {{InteractiveMeshSwarmControl: {{{}}}}}}}", fields))
+        SceneManager::AddPlayer(
+            Load("{from: hero/body, position: [30, 0], active: false}")->Get<RVKCharacterController>());
+        swarm = Load(fmt::format("{{from: visuals/fireflies, position: [2, 1], components: "
+                                 "{{InteractiveMeshSwarmControl: {{{}}}}}}}",
+                                 fields))
                     ->Get<InteractiveMeshSwarmControl>();
     }
 
-    const engine::List<engine::Particle>& Particles() const { return swarm->Get<engine::ParticleEmitter>()->Particles(); }
+    const engine::List<engine::Particle>& Particles() const {
+        return swarm->Get<engine::ParticleEmitter>()->Particles();
+    }
     std::vector<Vec2> Places() const {
         std::vector<Vec2> places;
         for (const auto& particle : Particles()) places.emplace_back(particle.position);
@@ -105,7 +110,8 @@ TEST_F(SwarmTest, ATappedParticleFallsIntoWaterFadesAndIsBornAgain) {
 }
 
 TEST_F(SwarmTest, AnswersQueriesAndKillsByArea) {
-    const auto net = Load("{name: Net, position: [3, 1], components: {CircleCollider: {radius: 1.2}}}")->Get<engine::Collider>();
+    const auto net =
+        Load("{name: Net, position: [3, 1], components: {CircleCollider: {radius: 1.2}}}")->Get<engine::Collider>();
     LoadSwarm("swarmSize: 4, column: 4, maxWidth: 2, maxRadius: 0, targetMesh: [], spawnPoint: [0, 1, 0]");
     RunSeconds(9);
     Vec3 nearest;
@@ -123,7 +129,8 @@ TEST_F(SwarmTest, AnswersQueriesAndKillsByArea) {
 
 TEST_F(SwarmTest, ASteadyFrameOfAllVisualsAllocatesNothing) {
     LoadSwarm("minDiffusingTime: 1, minFlockingTime: 1");
-    for (const char* name : {"electric_rope", "slack_rope", "swinging_rope", "hint_balloon", "glass", "cloud", "floating"}) {
+    for (const char* name :
+         {"electric_rope", "slack_rope", "swinging_rope", "hint_balloon", "glass", "cloud", "floating"}) {
         Load(fmt::format("{{from: visuals/{}, position: [0, 2]}}", name));
     }
     Load("{from: visuals/water, position: [0, -1]}");
@@ -141,7 +148,8 @@ from: visuals/sparks
 components:
   ParticleEmitter: {lifetime: 100, lifetimeSpread: 0}
   Sparks: {emitMin: 13, emitMax: 13, sparkIgniteMinSize: 0.5, sparkIgniteMaxSize: 0.5, delayMin: 1, delayMax: 1}
-)")->Get<Sparks>();
+)")
+                            ->Get<Sparks>();
     const auto& thrown = sparks->sparkParticles->Particles();
     EXPECT_EQ(thrown.Count(), 6);
     RunFrames(3);

@@ -132,7 +132,8 @@ TEST_F(RopesTest, SpringChainRestsAtItsFirstLengthUnlessToldOtherwise) {
     DynamicRope:
       {{type: Spring, frequency: 3, dampingRatio: 1, gravityScale: 0, ropeDistance: 3, useRigidBodyTargets: true,
        alternativeDistanceCount: {}, startHandle: {{rigidbody: ../Post}}, endHandle: {{rigidbody: ../Weight}}}}
-)", keepsDistance));
+)",
+                         keepsDistance));
         RunFrames(3);
         const float length = On<engine::Joint>("Dynamic Rope Point 1")->length;
         engine::DestroyNow(NodeNamed("Chain"));
@@ -161,7 +162,8 @@ TEST_F(RopesTest, BalloonRisesAsFarAsItsStringAndPops) {
     const auto balloon = Load(R"(
 from: visuals/hint_balloon
 components: {BalloonAnimator: {inflation: 0.2, inflationCurve: linear, ropeLength: 2, collide: false}}
-)")->Get<BalloonAnimator>();
+)")
+                             ->Get<BalloonAnimator>();
     EXPECT_TRUE(balloon->balloon->IsKinematic());
     RunSeconds(5);
     // The lift stretches the string by 0.1.

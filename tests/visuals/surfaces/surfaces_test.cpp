@@ -114,7 +114,8 @@ TEST_F(SurfacesTest, MapperLaysTheTextureByItsTransform) {
 name: Wall
 position: [1, 0]
 components: {MeshDrawer: {}, UVMapper2D: {sharedMesh: {asset: Mesh, quad: [1, 1]}}}
-)")->Get<UVMapper2D>();
+)")
+                            ->Get<UVMapper2D>();
     const auto bottomLeft = [&](UVTransform transform, bool inWorld = false) {
         mapper->vrTransform = transform;
         mapper->worldSpace = inWorld;
