@@ -45,6 +45,7 @@ void Screenshot::Clear() {
 bool Screenshot::SaveTextureAsJPG(const engine::Ref<engine::Texture>& picture, const std::string& path) {
     if (!picture || path.empty()) return false;
     try {
+        std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
         picture->Pixels().WriteJpeg(path, kJpegQuality);
     } catch (const std::exception& failure) {
         engine::Log::Error("The screenshot was not saved: {}", failure.what());

@@ -13,6 +13,7 @@
 #include "services/achievements/achievements_constants.h"
 #include "services/analytics_manager.h"
 #include "services/screenshot.h"
+#include "services/screenshot.h"
 #include "ui/screens/canvas_switcher.h"
 
 namespace Ruvek {
@@ -44,19 +45,6 @@ struct Life {
 /// The scene manager does not hear of deaths in a challenge, so they are marked here.
 engine::Static<Life> lostInChallenge;
 
-void ReturnToCheckpoint(const HeroRef& hero) {
-    if (!hero) return;
-    SceneManager::RespawnImmediate(hero);
-    hero->rvkRenderer->animationController->cinematic = false;
-    CameraController::ForceUpdate();
-    CameraController::ShowTransition(
-        false, kReopenSeconds, hero->trigger->GetNode(),
-        [hero] {
-            if (hero) DeathBehaviour::GiveControlBack(*hero);
-        },
-        TransitionType::DEFAULT);
-}
-
 void EndChallenge(const HeroRef& hero, DEATH_TYPE type) {
     if (!hero) return;
     DeathBehaviour::onDeathComplete = [] { CanvasSwitcher::instance()->showScreen(CanvasSwitcher::DEATHSCREEN, true); };
@@ -72,6 +60,19 @@ void KillCharacter::Describe(engine::Type<KillCharacter>& type) {
         .Operation("Kill", engine::Overload<engine::Ref<engine::Collider>>(&KillCharacter::Kill))
         .Operation("Respawn", &KillCharacter::Respawn)
         .Operation("KillStats", &KillCharacter::KillStats);
+}
+
+void KillCharacter::ReturnToCheckpoint(const HeroRef& hero) {
+    if (!hero) return;
+    SceneManager::RespawnImmediate(hero);
+    hero->rvkRenderer->animationController->cinematic = false;
+    CameraController::ForceUpdate();
+    CameraController::ShowTransition(
+        false, kReopenSeconds, hero->trigger->GetNode(),
+        [hero] {
+            if (hero) DeathBehaviour::GiveControlBack(*hero);
+        },
+        TransitionType::DEFAULT);
 }
 
 void KillCharacter::Kill(engine::Ref<engine::Collider> collider) {

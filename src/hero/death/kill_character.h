@@ -24,6 +24,8 @@ public:
     void Respawn(RVKCharacterController& hero);
     /// Counts one death, and reports the achievement that the count has earned.
     static void KillStats();
+    /// The end of a death: puts the hero at its checkpoint, and gives it control once the iris has opened.
+    static void ReturnToCheckpoint(const engine::Ref<RVKCharacterController>& hero);
 
     DEATH_TYPE type = DEATH_TYPE::DEFAULT;
 };

@@ -3,15 +3,11 @@
 #include "core/flow/scene_manager.h"
 #include "engine/base/log.h"
 #include "engine/content/type.h"
-#include "engine/physics/circle_collider.h"
 #include "engine/platform/services/web_service.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls/push_button.h"
 #include "engine/ui/visuals/texture_box.h"
-#include "hero/animation/rvk_animation_controller.h"
-#include "hero/camera/camera_controller.h"
-#include "hero/death/death_behaviour.h"
-#include "hero/rvk_character_controller.h"
+#include "hero/death/kill_character.h"
 #include "services/screenshot.h"
 #include "ui/screens/canvas_control.h"
 #include "ui/screens/canvas_switcher.h"
@@ -20,7 +16,6 @@
 namespace Ruvek {
 namespace {
 
-constexpr float kIrisSeconds = 0.5f;
 /// From the picture's left edge to the square that is shown, in sides of that square.
 constexpr float kThumbnailInset = 0.25f;
 
@@ -78,13 +73,7 @@ void CanvasDeathScreen::OnShareCompleted(bool status, const std::string& message
     engine::Log::Info("OnShareCompleted: {}, message: {}", status ? "True" : "False", message);
     if (!status) return;
     canvasControl->ResumeGame();
-    const auto hero = SceneManager::GetPlayer();
-    SceneManager::RespawnImmediate(hero);
-    hero->rvkAnimationController->cinematic = false;
-    CameraController::ForceUpdate();
-    CameraController::ShowTransition(false, kIrisSeconds, hero->trigger->GetNode(), [hero] {
-        if (hero) DeathBehaviour::GiveControlBack(*hero);
-    });
+    KillCharacter::ReturnToCheckpoint(SceneManager::GetPlayer());
 }
 
 void CanvasDeathScreen::RestartGame() {
