@@ -3,6 +3,7 @@
 #include "core/flow/scene_manager.h"
 #include "engine/content/type.h"
 #include "engine/render/material.h"
+#include "engine/scene/clock.h"
 #include "hero/input/player_input.h"
 #include "hero/rvk_character_controller.h"
 #include "hero/rvk_renderer.h"
@@ -28,6 +29,8 @@ void RVKInput::Deactivate() {
 
 void RVKInput::WalkAndJump() {
     const InputPlayer player = PlayerInput::Get();
+    // The same keys work the pause screen, and the dog would act on them when play resumes.
+    if (engine::Clock::Delta() == 0) return SendJump(false, player.WasReleased(PlayerInput::Jump));
     const float tilt = player.Axis(PlayerInput::MoveHorizontal);
     if (std::abs(tilt) > kLeastTilt) characterController->MoveHorizontal(engine::Sign(tilt));
     SendJump(player.GetButtonDown(PlayerInput::Jump), player.WasReleased(PlayerInput::Jump));

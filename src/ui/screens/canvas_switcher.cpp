@@ -202,6 +202,8 @@ void CanvasSwitcher::SetSurroundings(std::string_view screen) {
     const bool inMenu = screen != GAME;
     if (inMenu) InitMenu();
     CanvasControl::ShowMenuBackground(inMenu);
+    // Or the picture of the menu's last page would show behind the pause screen of every later level.
+    if (!inMenu) mainMenuBackground->setScroller({});
     if (screen == PAUSE || screen == MAIN) SwitchToMenuMusic();
     if (screen != LOADING) DelayedStartMusic(inMenu);
     audioListener->SetEnabled(inMenu);

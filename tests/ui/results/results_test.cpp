@@ -153,8 +153,9 @@ TEST_F(ResultsTest, AChallengeDeathOffersARestart) {
 TEST_F(ResultsTest, ContinuingAChallengeNeedsANetwork) {
     auto& web = engine::WebService::Install<RecordingWeb>();
     const auto& share = engine::ShareService::Install<RecordingShare>();
-    SceneManager::continuedChallengeMode = false;
     DieInTheChallenge();
+    SceneManager::continuedChallengeMode = false;
+    Show("DEATHSCREEN");
     Click("Continue");
     EXPECT_EQ(Stack(), "CONFIRM_DIALOG DEATHSCREEN");
     Click("OK");

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/pager.h"
 #include "engine/ui/controls/push_button.h"
+#include "hero/rvk_character_controller.h"
 #include "ui/screen_test.h"
 #include "ui/screens/canvas_control.h"
 #include "ui/screens/dialog_control.h"
@@ -106,6 +107,17 @@ TEST_F(CanvasSwitcherTest, LoadsPausesResumesAndLeavesALevel) {
     ASSERT_TRUE(Reaches("MAIN"));
     EXPECT_EQ(Scale(), 1);
     EXPECT_FALSE(SceneManager::loadedScene());
+}
+
+TEST_F(CanvasSwitcherTest, TheKeyThatResumesDoesNotAlsoMakeTheDogJump) {
+    Play();
+    RunSeconds(3);
+    const float ground = Dog().GetNode().Position().y;
+    Type("Escape");
+    engine::VirtualKeyboard::Press("Space");
+    RunSeconds(0.2f);
+    EXPECT_EQ(Stack(), "GAME");
+    EXPECT_NEAR(Dog().GetNode().Position().y, ground, 0.01f);
 }
 
 TEST_F(CanvasSwitcherTest, ALevelThatCannotBeLoadedLeadsBackToTheMenu) {
