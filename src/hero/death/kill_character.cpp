@@ -13,7 +13,6 @@
 #include "services/achievements/achievements_constants.h"
 #include "services/analytics_manager.h"
 #include "services/screenshot.h"
-#include "services/screenshot.h"
 #include "ui/screens/canvas_switcher.h"
 
 namespace Ruvek {

@@ -25,7 +25,8 @@ TEST_F(ButtonsTest, TheProfilePictureFollowsTheSlotWhereItHasOne) {
 components:
   PictureBox: {}
   MenuProfileButton: {profileIconRenderer: ., profileIcons: [art/ui/icons/paw.svg, art/ui/icons/star.svg]}
-)")->Get<engine::PictureBox>();
+)")
+                         ->Get<engine::PictureBox>();
     for (const auto& [slot, picture] : {std::pair{0, "paw"}, {1, "star"}, {2, "star"}}) {
         SaveManager::SetCurrentUser(slot);
         RunFrames();

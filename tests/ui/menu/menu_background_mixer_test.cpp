@@ -16,7 +16,8 @@ TEST_F(MenuBackgroundMixerTest, BlendsTheTwoPagesThatThePagerIsBetween) {
     const auto pager = Load(R"(
 components: {Canvas: {}, Pager: {content: ./Pages}}
 children: [{name: Pages, components: {AnchoredRect: {size: [3840, 720]}}, children: [{name: A}, {name: B}, {name: C}]}]
-)")->Get<engine::Pager>();
+)")
+                           ->Get<engine::Pager>();
     Show("PAUSE");
     MenuBackgroundMixer& mixer = *Switcher().mainMenuBackground;
     mixer.svgs.clear();

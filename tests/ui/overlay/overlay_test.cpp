@@ -80,7 +80,8 @@ TEST_F(GameOverlayTest, TheBulbCounterCountsDownInProperCzech) {
 components:
   TextBox: {}
   BulbCounter: {text: ., onHaveBulbs: {call: Tally.Note, with: some}, onNonBulbs: {call: Tally.Note, with: none}}
-)")->Get<BulbCounter>();
+)")
+                             ->Get<BulbCounter>();
     for (const std::string start : {"5 žárovek", "4 žárovky", "3 žárovky", "2 žárovky", "1 žárovka", "0 žárovek"}) {
         EXPECT_EQ(counter->text->text, start + "\ns nápovědou");
         counter->SpentBulb();

@@ -183,7 +183,8 @@ TEST_F(CanvasSwitcherTest, TheArrowKeysReachEveryButton) {
                 reached.insert(Focus());
             }
         }
-        EXPECT_EQ(reached.size(), CanvasSwitcher::getCurrentScreen()->GetNode().FindAllBelow<engine::PushButton>().size())
+        EXPECT_EQ(reached.size(),
+                  CanvasSwitcher::getCurrentScreen()->GetNode().FindAllBelow<engine::PushButton>().size())
             << id;
     }
 }
