@@ -66,6 +66,10 @@ void DeathBehaviour::TakeControl(RVKCharacterController& hero) {
     hero.timeScale = kDyingTimeScale;
 }
 
+void DeathBehaviour::OweControl(RVKCharacterController& hero) {
+    if (*owedTo == &hero) inputControlled = true;
+}
+
 void DeathBehaviour::GiveControlBack(RVKCharacterController& hero) {
     hero.SetInputControled(*inputControlled);
     hero.timeScale = *characterTimeScale;

@@ -20,6 +20,8 @@ public:
 
     /// Gives the hero the control and the pace that it had before it died.
     static void GiveControlBack(RVKCharacterController& hero);
+    /// If the hero is dying, it is to have control afterwards, whether or not it had before.
+    static void OweControl(RVKCharacterController& hero);
 
     void OnEntered(engine::Animator& animator, const engine::StateInfo& state) override;
 

@@ -1,0 +1,44 @@
+#include "platforms/swings/swing_controller.h"
+
+#include "engine/content/type.h"
+#include "hero/input/touch_2d_raycaster.h"
+#include "hero/rvk_character_controller.h"
+#include "platforms/one_way_platform.h"
+
+namespace Ruvek {
+
+using engine::Vec2;
+
+RUVEK_REGISTER(SwingController);
+
+void SwingController::Describe(engine::Type<SwingController>& type) {
+    type.Field("platform", &SwingController::platform)
+        .Field("walkForce", &SwingController::walkForce)
+        .Field("force", &SwingController::force)
+        .Field("clampForce", &SwingController::clampForce)
+        .Field("moveable", &SwingController::moveable);
+}
+
+void SwingController::OnBeginDrag(const engine::Pointer& pointer) {
+    hold.Begin(pointer, moveable);
+}
+
+void SwingController::OnFrame() {
+    if (hold.IsHeld()) worldPosition = Vec2(Touch2DRaycaster::ScreenToWorld(hold.Position(), GetNode()));
+}
+
+void SwingController::OnPhysicsStep() {
+    const Vec2 direction = worldPosition - platform->position();
+    const Vec2 push = hold.IsHeld() ? PullVelocity(direction, force, clampForce) : WalkPush();
+    platform->SetVelocity(platform->velocity() + push);
+}
+
+Vec2 SwingController::WalkPush() const {
+    Vec2 push;
+    for (const auto& rider : platform->characters) {
+        if (rider) push.x += rider->inputVelocity.x * walkForce;
+    }
+    return push;
+}
+
+}  // namespace Ruvek
