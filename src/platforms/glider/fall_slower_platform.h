@@ -34,7 +34,9 @@ public:
     void JumpPressed() override;
     void JumpReleased() override;
     /// The figure on board is always standing.
-    RVKCharacterState CollisionState() const override { return {.below = true, .groundNormal{}, .distantGroundNormal{}}; }
+    RVKCharacterState CollisionState() const override {
+        return {.below = true, .groundNormal{}, .distantGroundNormal{}};
+    }
     bool isGrounded() const override { return false; }
     bool jumped() const override { return false; }
     engine::Vec2 velocityForAnimationController() const override { return {}; }

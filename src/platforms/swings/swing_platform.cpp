@@ -80,7 +80,8 @@ void SwingPlatform::SwingFreely() {
     const Vec2 gravity = engine::Physics::Gravity();
     const float down = engine::ToRadians(engine::AngleOf(gravity * body.gravityScale));
     // For each step, not each second.
-    const float angularAcceleration = engine::Length(gravity) * body.mass / jointRadius * std::sin(down - swingRotation);
+    const float angularAcceleration =
+        engine::Length(gravity) * body.mass / jointRadius * std::sin(down - swingRotation);
     angularVelocity = (angularVelocity + angularAcceleration) * (1 - body.drag);
 }
 

@@ -63,7 +63,8 @@ void ConnectedPlatforms::Restart() {
     topReached = characterEntered = false;
     restarting = true;
     restartTimeCounter = 0;
-    for (auto& connection : connectedPlatforms) connection.targetRestartPosition = connection.targetPlatform->position();
+    for (auto& connection : connectedPlatforms)
+        connection.targetRestartPosition = connection.targetPlatform->position();
     onRestart();
 }
 

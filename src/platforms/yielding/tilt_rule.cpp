@@ -37,7 +37,8 @@ void TiltRule::Tilt(CorePlatform& platform) {
 
     float rotation = platform.rotation();
     if (loaded || engine::Clock::Now() - lastStanding < delay) {
-        tiltSpeed = engine::Clamp(tiltSpeed * std::pow(tiltDecelerationrate, kPhysicsStep), -maxTiltSpeed, maxTiltSpeed);
+        tiltSpeed =
+            engine::Clamp(tiltSpeed * std::pow(tiltDecelerationrate, kPhysicsStep), -maxTiltSpeed, maxTiltSpeed);
         rotation += tiltSpeed * kPhysicsStep;
     } else {
         rotation = engine::Lerp(rotation, 0, returnSpeed);
