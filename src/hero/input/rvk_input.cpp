@@ -20,6 +20,7 @@ void RVKInput::Describe(engine::Type<RVKInput>& type) {
 }
 
 void RVKInput::Activate() {
+    latestType = type;
     (*SceneManager::OnInputEnabled)(characterController, this);
 }
 

@@ -17,6 +17,9 @@ public:
     virtual void Activate();
     virtual void Deactivate();
 
+    /// That of the source activated last, for a listener that wakes after the hero.
+    inline static engine::Static<RVKInputType> latestType{RVKInputType::TOUCH};
+
     RVKInputType type = RVKInputType::KEYBOARD;
     /// Set before `Activate` and cleared after `Deactivate`.
     engine::Ref<RVKCharacterController> characterController;

@@ -135,6 +135,7 @@ void CloudController::OnOverlapEnd(engine::Collider& other) {
 
 void CloudController::OnWake() {
     if (platform) platform->SetPosition(GetNode().Position2D());
+    currentInputType = *RVKInput::latestType;
     if (useDragOffsetOnMobile) SceneManager::OnInputEnabled->Listen(this, &CloudController::OnInputEnabled);
 }
 

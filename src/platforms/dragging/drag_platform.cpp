@@ -31,6 +31,7 @@ void DragPlatform::PauseDrag() {
 
 void DragPlatform::OnWake() {
     if (droppable) droppable->dragPlatform = this;
+    currentInputType = *RVKInput::latestType;
     if (useDragOffsetOnMobile) SceneManager::OnInputEnabled->Listen(this, &DragPlatform::OnInputEnabled);
 }
 

@@ -59,6 +59,13 @@ TEST_F(CloudTest, FollowsTheFingerWithinItsAreaWhichShowsMeanwhile) {
     EXPECT_FALSE(On<engine::MeshDrawer>("Area")->IsEnabled());
 }
 
+TEST_F(CloudTest, OneThatWakesAfterTheHeroKnowsWhatThePlayerUses) {
+    engine::VirtualPad pad;
+    RunFrames();
+    Load("{from: hero/body}");
+    EXPECT_EQ(Load("{from: platforms/cloud}")->Get<CloudController>()->currentInputType, RVKInputType::GAME_PAD);
+}
+
 TEST_F(CloudTest, WithoutBoundsItStaysInView) {
     LoadClouds({{"cloud", 0}});
     Cloud().changeBounds({});
