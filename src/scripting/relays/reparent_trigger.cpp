@@ -1,4 +1,4 @@
-#include "scripting/triggers/reparent_trigger.h"
+#include "scripting/relays/reparent_trigger.h"
 
 #include "core/flow/scene_manager.h"
 #include "engine/content/type.h"
@@ -23,12 +23,12 @@ void ReparentTrigger::Reparent() {
 }
 
 void ReparentTrigger::Reparent(engine::Collider& collider) {
-    const auto body = collider.GetBody();
-    (body ? body->GetNode() : collider.GetNode()).SetParent(parent);
+    (collider.GetBody() ? collider.GetBody()->GetNode() : collider.GetNode()).SetParent(parent);
 }
 
 engine::Ref<engine::Node> ReparentTrigger::getTarget() const {
-    return targetIsPlayer ? engine::Ref<engine::Node>(SceneManager::GetPlayer()->GetNode()) : target;
+    if (targetIsPlayer) return SceneManager::GetPlayer()->GetNode();
+    return target;
 }
 
 }  // namespace Ruvek

@@ -8,19 +8,19 @@ class Collider;
 
 namespace Ruvek {
 
-/// Puts a node under `parent`, leaving it where it is in the world.
+/// Gives a node another parent, leaving it where it stands.
 class ReparentTrigger : public engine::Component {
 public:
     static void Describe(engine::Type<ReparentTrigger>& type);
 
+    /// Moves `getTarget()`.
     void Reparent();
-    /// Moves the collider's body, or its own node if it has none.
+    /// Moves the collider's body, or its own node when it has none.
     void Reparent(engine::Collider& collider);
     engine::Ref<engine::Node> getTarget() const;
 
     engine::Ref<engine::Node> parent;
     engine::Ref<engine::Node> target;
-    /// The hero is moved in place of `target`.
     bool targetIsPlayer = false;
 };
 
