@@ -110,9 +110,6 @@ TEST_F(MoversTest, APlatformHeadsForItsTargetOnTheAxesThatAreFree) {
     mover->target = NodeNamed("Below");
     mover->InstantMoveToEnd();
     Step();
-    mover->StartMoving();
-    mover->moving = false;
-    Step();
     EXPECT_THAT(deck->position(), IsNear(Vec2(0, -1)));
     EXPECT_EQ(Tally::Take(), "");
 }

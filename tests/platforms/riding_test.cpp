@@ -65,6 +65,35 @@ TEST_P(RidingTest, NoPlatformCarriesTheDogThroughAThinWall) {
     }
 }
 
+TEST_P(RidingTest, ASolidPlatformDoesNotSqueezeTheDogThroughAWallOrTheFloor) {
+    LoadFloor();
+    Load("{name: Wall, layer: Ground, position: [1.3, 1], components: {RectCollider: {size: [0.6, 4]}}}");
+    for (const char* path : {"[[-1, 0.8], [0.5, 0.8]]", "[[0.5, 2], [0.5, 0.8]]"}) {
+        SCOPED_TRACE(path);
+        const auto ram = Load(fmt::format(R"(
+from: platforms/mover
+components: {{BezierSpline: {{points: {}}}}}
+children:
+  - name: Deck
+    position: [-5, 5]
+    layer: Ground
+    components: {{EdgeCollider: remove, RectCollider: {{size: [1, 0.8], offset: [0, -0.4]}}}})",
+                                          path));
+        RunSeconds(0.1f);
+        Spawn({0.5f, 0.02f}, 0);
+        for (float time = 0; time < 6; time += frame) {
+            HoldForAFrame(0);
+            ASSERT_LT(hero->position().x, 1.3f);
+            ASSERT_GT(hero->position().y, -0.5f);
+        }
+        EXPECT_LT(hero->position().x, 0.8f);
+        EXPECT_GT(hero->position().y, -0.02f);
+        engine::Destroy(ram);
+        engine::Destroy(hero->GetNode());
+        RunFrames();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameRates, RidingTest, testing::Values(30, 60, 144));
 
 }  // namespace

@@ -56,6 +56,13 @@ void FallSlowerPlatform::OnWake() {
     SetUpCharacter();
 }
 
+// It has input sources only in flight: a second one beside the hero's would move the pad's cursor twice as fast.
+void FallSlowerPlatform::OnEnable() {
+    UpdateGravity();
+    ResetVelocity();
+    ResetJump();
+}
+
 void FallSlowerPlatform::characterEnter(RVKCharacterController& hero) {
     if (m_State != NONE) return;
     character = hero;
@@ -203,6 +210,7 @@ void FallSlowerPlatform::Park(InternalState newState) {
 
 void FallSlowerPlatform::LetHeroOff() {
     ShowFigures(false);
+    RemoveAllInputs();
     if (!character) return;
     character->GetNode().SetActive(true);
     // Fresh sources give it control, and take the on-screen jump button back from the glider.

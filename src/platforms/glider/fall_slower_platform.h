@@ -72,6 +72,7 @@ private:
     static constexpr int kLives = 3;
 
     void OnWake() override;
+    void OnEnable() override;
     void OnFrame() override;
     void OnLateFrame() override;
     void OnPhysicsStep() override;
