@@ -13,26 +13,26 @@ RUVEK_REGISTER(LevelStreamingTrigger);
 RUVEK_REGISTER(LevelStreamingUnloadTrigger);
 
 void LevelStreamingController::Describe(engine::Type<LevelStreamingController>& type) {
-    type.Field("levelAsset", &LevelStreamingController::levelAsset)
+    type.Field("m_LevelAsset", &LevelStreamingController::m_LevelAsset)
         .Field("levelAssetPath", &LevelStreamingController::levelAssetPath)
         .Operation("addPart", &LevelStreamingController::addPart)
         .Operation("removePart", &LevelStreamingController::removePart);
 }
 
 void LevelStreamingTrigger::Describe(engine::Type<LevelStreamingTrigger>& type) {
-    type.Field("controller", &LevelStreamingTrigger::controller)
-        .Field("partId", &LevelStreamingTrigger::partId)
+    type.Field("m_Controller", &LevelStreamingTrigger::m_Controller)
+        .Field("m_PartId", &LevelStreamingTrigger::m_PartId)
         .Operation("stream", &LevelStreamingTrigger::stream);
 }
 
 void LevelStreamingUnloadTrigger::Describe(engine::Type<LevelStreamingUnloadTrigger>& type) {
-    type.Field("controller", &LevelStreamingUnloadTrigger::controller)
-        .Field("partId", &LevelStreamingUnloadTrigger::partId)
+    type.Field("m_Controller", &LevelStreamingUnloadTrigger::m_Controller)
+        .Field("m_PartId", &LevelStreamingUnloadTrigger::m_PartId)
         .Operation("unload", &LevelStreamingUnloadTrigger::unload);
 }
 
 void LevelStreamingController::OnWake() {
-    ResolveResource(levelAsset, levelAssetPath);
+    ResolveResource(m_LevelAsset, levelAssetPath);
 }
 
 void LevelStreamingController::CheckContent() {
@@ -40,20 +40,20 @@ void LevelStreamingController::CheckContent() {
 }
 
 void LevelStreamingController::addPart(int id) {
-    if (!levelAsset->levelScenePartsName.HasIndex(id)) return;
-    const std::string& part = levelAsset->levelScenePartsName[id];
+    if (!m_LevelAsset->levelScenePartsName.HasIndex(id)) return;
+    const std::string& part = m_LevelAsset->levelScenePartsName[id];
     if (!engine::Scenes::IsLoaded(part) && !engine::Scenes::IsLoading(part)) engine::Scenes::LoadAsync(part);
 }
 
 void LevelStreamingController::removePart(int id) {
-    if (!levelAsset->levelScenePartsName.HasIndex(id)) return;
+    if (!m_LevelAsset->levelScenePartsName.HasIndex(id)) return;
     SceneManager& root = *SceneManager::loadedScene();
     for (const auto& shared : root.sharingObjects) {
         if (shared) shared->SetParent(GetNode());
     }
     root.GetNode().SetParent(GetNode());
 
-    const std::string& part = levelAsset->levelScenePartsName[id];
+    const std::string& part = m_LevelAsset->levelScenePartsName[id];
     if (!engine::Scenes::IsLoaded(part)) return;
     engine::Scenes::UnloadAsync(part);
     engine::Assets::ReleaseUnused();

@@ -19,7 +19,7 @@ public:
     void OnWake() override;
     void CheckContent() override;
 
-    engine::Ref<LevelAsset> levelAsset;
+    engine::Ref<LevelAsset> m_LevelAsset;
     std::string levelAssetPath;
 };
 
@@ -27,20 +27,20 @@ class LevelStreamingTrigger : public engine::Component {
 public:
     static void Describe(engine::Type<LevelStreamingTrigger>& type);
 
-    void stream() { controller->addPart(partId); }
+    void stream() { m_Controller->addPart(m_PartId); }
 
-    engine::Ref<LevelStreamingController> controller;
-    int partId = 0;
+    engine::Ref<LevelStreamingController> m_Controller;
+    int m_PartId = 0;
 };
 
 class LevelStreamingUnloadTrigger : public engine::Component {
 public:
     static void Describe(engine::Type<LevelStreamingUnloadTrigger>& type);
 
-    void unload() { controller->removePart(partId); }
+    void unload() { m_Controller->removePart(m_PartId); }
 
-    engine::Ref<LevelStreamingController> controller;
-    int partId = 0;
+    engine::Ref<LevelStreamingController> m_Controller;
+    int m_PartId = 0;
 };
 
 }  // namespace Ruvek

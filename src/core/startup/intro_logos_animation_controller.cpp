@@ -11,24 +11,24 @@ namespace Ruvek {
 RUVEK_REGISTER(IntroLogosAnimationController);
 
 void IntroLogosAnimationController::Describe(engine::Type<IntroLogosAnimationController>& type) {
-    type.Field("animator", &IntroLogosAnimationController::animator)
-        .Field("initManager", &IntroLogosAnimationController::initManager)
+    type.Field("m_Animator", &IntroLogosAnimationController::m_Animator)
+        .Field("m_InitManager", &IntroLogosAnimationController::m_InitManager)
         .Operation("onEnd", &IntroLogosAnimationController::onEnd);
 }
 
 void IntroLogosAnimationController::OnWake() {
     if (QualitySettingsManager::WasInited()) return onEnd();
     for (const char* edition : {"chinese", "english", "worldwide", "kelpmoor", "console"})
-        animator->SetFlag(edition, false);
+        m_Animator->SetFlag(edition, false);
 }
 
 void IntroLogosAnimationController::OnStart() {
-    animator->SetFlag("worldwide", true);
+    m_Animator->SetFlag("worldwide", true);
 }
 
 void IntroLogosAnimationController::onEnd() {
-    if (std::exchange(wasDone, true)) return;
-    initManager->init();
+    if (std::exchange(m_WasDone, true)) return;
+    m_InitManager->init();
     CanvasSwitcher::instance()->showScreenNow("MAIN", true);
 }
 

@@ -21,11 +21,11 @@ public:
     void OnWake() override;
     void OnStart() override;
 
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<SplashScreenManager> initManager;
+    engine::Ref<engine::Animator> m_Animator;
+    engine::Ref<SplashScreenManager> m_InitManager;
 
 private:
-    bool wasDone = false;
+    bool m_WasDone = false;
 };
 
 }  // namespace Ruvek

@@ -8,7 +8,7 @@ namespace Ruvek {
 RUVEK_REGISTER(Timer);
 
 void Timer::Describe(engine::Type<Timer>& type) {
-    type.Field("seconds", &Timer::seconds)
+    type.Field("m_Seconds", &Timer::m_Seconds)
         .Field("onComplete", &Timer::onComplete)
         .Operation("startTimer", &Timer::startTimer)
         .Operation("Reset", &Timer::Reset)
@@ -16,11 +16,11 @@ void Timer::Describe(engine::Type<Timer>& type) {
 }
 
 void Timer::startTimer() {
-    endTime = engine::Clock::Now() + seconds;
+    m_EndTime = engine::Clock::Now() + m_Seconds;
 }
 
 void Timer::OnFrame() {
-    if (endTime <= 0 || endTime >= engine::Clock::Now()) return;
+    if (m_EndTime <= 0 || m_EndTime >= engine::Clock::Now()) return;
     Reset();
     onComplete();
 }

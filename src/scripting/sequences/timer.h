@@ -11,17 +11,17 @@ public:
 
     /// Starting a running timer starts it over.
     void startTimer();
-    void Reset() { endTime = 0; }
+    void Reset() { m_EndTime = 0; }
     /// Counts from the next start on.
-    void SetTime(float newSeconds) { seconds = newSeconds; }
+    void SetTime(float seconds) { m_Seconds = seconds; }
 
     void OnFrame() override;
 
-    float seconds = 1;
+    float m_Seconds = 1;
     engine::Event<> onComplete;
 
 private:
-    float endTime = 0;  // Not running unless above 0.
+    float m_EndTime = 0;  // Not running unless above 0.
 };
 
 }  // namespace Ruvek
