@@ -167,18 +167,18 @@ Value RefType::ToValue(const void* value) const {
 
 void RefType::FromValue(const Value& source, void* value) const {
     Object* object = source.object.Target();
-    RefAt(value) = object && matches(*object) ? source.object : RefBase();
+    RefAt(value) = object && matches(object) ? source.object : RefBase();
 }
 
 bool RefType::Accepts(const Value& source) const {
-    return source.kind == Value::Kind::Object && (!source.object || matches(*source.object.Target()));
+    return source.kind == Value::Kind::Object && (!source.object || matches(source.object.Target()));
 }
 
 Object* RefType::Pick(Object& object) const {
-    if (matches(object)) return &object;
+    if (matches(&object)) return &object;
     if (const auto* node = dynamic_cast<Node*>(&object)) {
         for (const Ref<Component>& component : node->Components()) {
-            if (matches(*component)) return component.Get();
+            if (matches(component.Get())) return component.Get();
         }
     }
     return nullptr;

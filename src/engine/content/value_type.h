@@ -50,7 +50,7 @@ protected:
 /// The type of every `Ref<T>` to one `T`.
 class RefType final : public ValueType {
 public:
-    constexpr RefType(const std::type_info& target, bool (*matches)(Object&))
+    constexpr RefType(const std::type_info& target, bool (*matches)(Object*))
         : ValueType(Value::Kind::Object), target(target), matches(matches) {}
 
     void Read(const Data& data, void* value, Reader& reader) const override;
@@ -65,12 +65,12 @@ public:
     Object* Pick(Object& object) const;
 
     const std::type_info& target;
-    bool (*const matches)(Object&);
+    bool (*const matches)(Object*);
 };
 
 template <class T>
 const RefType& RefTypeOf() {
-    static constexpr RefType kType(typeid(T), [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; });
+    static constexpr RefType kType(typeid(T), [](Object* object) { return dynamic_cast<T*>(object) != nullptr; });
     return kType;
 }
 

@@ -16,13 +16,13 @@ RUVEK_REGISTER(AnimationActions);
 
 void AnimationAction::Describe(engine::Type<AnimationAction>& type) {
     type.Field("name", &AnimationAction::name)
-.Field("delay", &AnimationAction::delay)
-.Field("actionEvent", &AnimationAction::actionEvent);
+        .Field("delay", &AnimationAction::delay)
+        .Field("actionEvent", &AnimationAction::actionEvent);
 }
 
 void AnimationActions::Describe(engine::Type<AnimationActions>& type) {
     type.Field("events", &AnimationActions::events)
-.Operation("InvokeAnimationAction", &AnimationActions::InvokeAnimationAction);
+        .Operation("InvokeAnimationAction", &AnimationActions::InvokeAnimationAction);
 }
 
 void AnimationActions::InvokeAnimationAction(const std::string& name) {

@@ -11,9 +11,9 @@ RUVEK_REGISTER(AnimationRandomBool);
 
 void AnimationRandomBool::Describe(engine::Type<AnimationRandomBool>& type) {
     type.Field("m_BoolName", &AnimationRandomBool::m_BoolName)
-.Field("m_MinTimeToTrueSec", &AnimationRandomBool::m_MinTimeToTrueSec)
-.Field("m_MaxTimeToTrueSec", &AnimationRandomBool::m_MaxTimeToTrueSec)
-.Field("m_TrueDelaySec", &AnimationRandomBool::m_TrueDelaySec);
+        .Field("m_MinTimeToTrueSec", &AnimationRandomBool::m_MinTimeToTrueSec)
+        .Field("m_MaxTimeToTrueSec", &AnimationRandomBool::m_MaxTimeToTrueSec)
+        .Field("m_TrueDelaySec", &AnimationRandomBool::m_TrueDelaySec);
 }
 
 void AnimationRandomBool::ScheduleNext() {

@@ -11,10 +11,10 @@ RUVEK_REGISTER(AnimationReparent);
 
 void AnimationReparent::Describe(engine::Type<AnimationReparent>& type) {
     type.Field("character", &AnimationReparent::character)
-.Field("target", &AnimationReparent::target)
-.Field("reparent", &AnimationReparent::reparent)
-.Field("speed", &AnimationReparent::speed)
-.Operation("ReparentCharacter", &AnimationReparent::ReparentCharacter);
+        .Field("target", &AnimationReparent::target)
+        .Field("reparent", &AnimationReparent::reparent)
+        .Field("speed", &AnimationReparent::speed)
+        .Operation("ReparentCharacter", &AnimationReparent::ReparentCharacter);
 }
 
 void AnimationReparent::ReparentCharacter(engine::Ref<engine::Collider> collider) {

@@ -13,20 +13,20 @@ RUVEK_REGISTER(KufrTrigger);
 
 void AnimationTrigger::Describe(engine::Type<AnimationTrigger>& type) {
     type.Field("triggerCollider", &AnimationTrigger::triggerCollider)
-.Field("target", &AnimationTrigger::target)
-.Field("onAwakeAnimation", &AnimationTrigger::onAwakeAnimation)
-.Field("onEnterAnimation", &AnimationTrigger::onEnterAnimation)
-.Field("onExitAnimation", &AnimationTrigger::onExitAnimation)
-.Field("awakeDuration", &AnimationTrigger::awakeDuration)
-.Field("enterDuration", &AnimationTrigger::enterDuration)
-.Field("exitDuration", &AnimationTrigger::exitDuration)
-.Field("insideCollider", &AnimationTrigger::insideCollider);
+        .Field("target", &AnimationTrigger::target)
+        .Field("onAwakeAnimation", &AnimationTrigger::onAwakeAnimation)
+        .Field("onEnterAnimation", &AnimationTrigger::onEnterAnimation)
+        .Field("onExitAnimation", &AnimationTrigger::onExitAnimation)
+        .Field("awakeDuration", &AnimationTrigger::awakeDuration)
+        .Field("enterDuration", &AnimationTrigger::enterDuration)
+        .Field("exitDuration", &AnimationTrigger::exitDuration)
+        .Field("insideCollider", &AnimationTrigger::insideCollider);
 }
 
 void KufrTrigger::Describe(engine::Type<KufrTrigger>& type) {
     type.Field("animator", &KufrTrigger::animator)
-.Field("clip", &KufrTrigger::clip)
-.Field("played", &KufrTrigger::played);
+        .Field("clip", &KufrTrigger::clip)
+        .Field("played", &KufrTrigger::played);
 }
 
 void AnimationTrigger::OnWake() {

@@ -6,11 +6,12 @@
 namespace engine {
 class Animator;
 class Clip;
-}
+}  // namespace engine
 
 namespace Ruvek {
 
-/// Cross-fades an animator as one certain collider comes and goes. Each state is named by its clip, and may be left out.
+/// Cross-fades an animator as one certain collider comes and goes. Each state is named by its clip, and may be left
+/// out.
 class AnimationTrigger : public engine::Component, public engine::OverlapListener {
 public:
     static void Describe(engine::Type<AnimationTrigger>& type);

@@ -9,7 +9,7 @@ RUVEK_REGISTER(AnimatorSaveValues);
 
 void AnimatorSaveValues::Describe(engine::Type<AnimatorSaveValues>& type) {
     type.Field("m_PersistBoolNames", &AnimatorSaveValues::m_PersistBoolNames)
-.Operation("setValue", &AnimatorSaveValues::setValue);
+        .Operation("setValue", &AnimatorSaveValues::setValue);
 }
 
 void AnimatorSaveValues::setValue(const std::string& name, bool value) {

@@ -8,8 +8,8 @@ RUVEK_REGISTER(BlockParentRotations);
 
 void BlockParentRotations::Describe(engine::Type<BlockParentRotations>& type) {
     type.Field("m_BlockOnAwake", &BlockParentRotations::m_BlockOnAwake)
-.Operation("block", &BlockParentRotations::block)
-.Operation("unblock", &BlockParentRotations::unblock);
+        .Operation("block", &BlockParentRotations::block)
+        .Operation("unblock", &BlockParentRotations::unblock);
 }
 
 void BlockParentRotations::OnWake() {

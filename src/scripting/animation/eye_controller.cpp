@@ -17,22 +17,24 @@ RUVEK_REGISTER(EyeController);
 
 void EyeController::Describe(engine::Type<EyeController>& type) {
     type.Field("eyeGraphics", &EyeController::eyeGraphics)
-.Field("blinkGraphics", &EyeController::blinkGraphics)
-.Field("pupilGraphics", &EyeController::pupilGraphics)
-.Field("eyebrowGraphics", &EyeController::eyebrowGraphics)
-.Field("areaRadius", &EyeController::areaRadius)
-.Field("pupilMoveRadius", &EyeController::pupilMoveRadius)
-.Field("blinkInterval", &EyeController::blinkInterval)
-.Field("blinkDuration", &EyeController::blinkDuration)
-.Field("eyeBrowWiggleInterval", &EyeController::eyeBrowWiggleInterval)
-.Field("eyeBrowWiggleScale", &EyeController::eyeBrowWiggleScale)
-.Field("eyeBrowWiggleDuration", &EyeController::eyeBrowWiggleDuration)
-.Field("eyeOpen", &EyeController::eyeOpen)
-.Field("randomOffset", &EyeController::randomOffset)
-.Operation("Blink", &EyeController::Blink);
+        .Field("blinkGraphics", &EyeController::blinkGraphics)
+        .Field("pupilGraphics", &EyeController::pupilGraphics)
+        .Field("eyebrowGraphics", &EyeController::eyebrowGraphics)
+        .Field("areaRadius", &EyeController::areaRadius)
+        .Field("pupilMoveRadius", &EyeController::pupilMoveRadius)
+        .Field("blinkInterval", &EyeController::blinkInterval)
+        .Field("blinkDuration", &EyeController::blinkDuration)
+        .Field("eyeBrowWiggleInterval", &EyeController::eyeBrowWiggleInterval)
+        .Field("eyeBrowWiggleScale", &EyeController::eyeBrowWiggleScale)
+        .Field("eyeBrowWiggleDuration", &EyeController::eyeBrowWiggleDuration)
+        .Field("eyeOpen", &EyeController::eyeOpen)
+        .Field("randomOffset", &EyeController::randomOffset)
+        .Operation("Blink", &EyeController::Blink);
 }
 
-void EyeController::Blink() { blink = {.paused = blinkInterval}; }
+void EyeController::Blink() {
+    blink = {.paused = blinkInterval};
+}
 
 void EyeController::OnStart() {
     if (const auto hero = SceneManager::GetPlayer()) characterTransform = hero->GetNode();
@@ -46,7 +48,8 @@ void EyeController::OnLateFrame() {
         return ShowOpen(false);
     }
     const engine::Vec2 toDog = characterTransform->Position2D() - eyeGraphics->Position2D();
-    pupilGraphics->SetLocalPosition(engine::Normalized(toDog) * pupilMoveRadius * engine::Clamp01(engine::Length(toDog) / areaRadius));
+    pupilGraphics->SetLocalPosition(engine::Normalized(toDog) * pupilMoveRadius *
+                                    engine::Clamp01(engine::Length(toDog) / areaRadius));
     ShowOpen(!Advance(blink, blinkInterval, blinkDuration));
 
     if (eyebrowGraphics && Advance(wiggle, eyeBrowWiggleInterval, eyeBrowWiggleDuration)) {

@@ -11,21 +11,21 @@ RUVEK_REGISTER(ParticleTrigger);
 
 void ParticlesController::Describe(engine::Type<ParticlesController>& type) {
     type.Field("particleSystems", &ParticlesController::particleSystems)
-.Field("playbackSpeed", &ParticlesController::playbackSpeed)
-.Field("minPlaybackSpeed", &ParticlesController::minPlaybackSpeed)
-.Field("maxPlaybackSpeed", &ParticlesController::maxPlaybackSpeed)
-.Field("deactivateOnAwake", &ParticlesController::deactivateOnAwake)
-.Operation("Activate", &ParticlesController::Activate)
-.Operation("Deactivate", &ParticlesController::Deactivate)
-.Operation("SetSpeed", &ParticlesController::SetSpeed)
-.Operation("SetSpeedPercent", &ParticlesController::SetSpeedPercent)
-.Operation("SetLifeTimePercent", &ParticlesController::SetLifeTimePercent);
+        .Field("playbackSpeed", &ParticlesController::playbackSpeed)
+        .Field("minPlaybackSpeed", &ParticlesController::minPlaybackSpeed)
+        .Field("maxPlaybackSpeed", &ParticlesController::maxPlaybackSpeed)
+        .Field("deactivateOnAwake", &ParticlesController::deactivateOnAwake)
+        .Operation("Activate", &ParticlesController::Activate)
+        .Operation("Deactivate", &ParticlesController::Deactivate)
+        .Operation("SetSpeed", &ParticlesController::SetSpeed)
+        .Operation("SetSpeedPercent", &ParticlesController::SetSpeedPercent)
+        .Operation("SetLifeTimePercent", &ParticlesController::SetLifeTimePercent);
 }
 
 void ParticleTrigger::Describe(engine::Type<ParticleTrigger>& type) {
     type.Field("particleName", &ParticleTrigger::particleName)
-.Field("particleSystem", &ParticleTrigger::particleSystem)
-.Operation("PlayParticles", &ParticleTrigger::PlayParticles);
+        .Field("particleSystem", &ParticleTrigger::particleSystem)
+        .Operation("PlayParticles", &ParticleTrigger::PlayParticles);
 }
 
 void ParticlesController::OnWake() {
@@ -40,9 +40,13 @@ void ParticlesController::SetEmitting(bool on) {
     }
 }
 
-void ParticlesController::SetSpeed(float speed) { ApplySpeed(playbackSpeed = speed); }
+void ParticlesController::SetSpeed(float speed) {
+    ApplySpeed(playbackSpeed = speed);
+}
 
-void ParticlesController::SetSpeedPercent(float percent) { ApplySpeed(engine::Lerp(minPlaybackSpeed, maxPlaybackSpeed, percent)); }
+void ParticlesController::SetSpeedPercent(float percent) {
+    ApplySpeed(engine::Lerp(minPlaybackSpeed, maxPlaybackSpeed, percent));
+}
 
 void ParticlesController::ApplySpeed(float speed) {
     for (const auto& system : particleSystems) {

@@ -5,7 +5,7 @@
 namespace engine {
 class Animator;
 class Clip;
-}
+}  // namespace engine
 
 namespace Ruvek {
 

@@ -11,19 +11,18 @@ RUVEK_REGISTER(ConditionToggle);
 
 void Condition::Describe(engine::Type<Condition>& type) {
     type.Field("minCompleteTime", &Condition::minCompleteTime)
-.Field("m_DisableCheckerCheckOnComplete", &Condition::m_DisableCheckerCheckOnComplete)
-.Field("m_DisableCheckerCheckOnUncomplete", &Condition::m_DisableCheckerCheckOnUncomplete)
-.Field("completed", &Condition::completed)
-.Field("onComplete", &Condition::onComplete)
-.Field("onUncomplete", &Condition::onUncomplete)
-.Field("onBlocked", &Condition::onBlocked)
-.Operation("Complete", &Condition::Complete)
-.Operation("Uncomplete", &Condition::Uncomplete);
+        .Field("m_DisableCheckerCheckOnComplete", &Condition::m_DisableCheckerCheckOnComplete)
+        .Field("m_DisableCheckerCheckOnUncomplete", &Condition::m_DisableCheckerCheckOnUncomplete)
+        .Field("completed", &Condition::completed)
+        .Field("onComplete", &Condition::onComplete)
+        .Field("onUncomplete", &Condition::onUncomplete)
+        .Field("onBlocked", &Condition::onBlocked)
+        .Operation("Complete", &Condition::Complete)
+        .Operation("Uncomplete", &Condition::Uncomplete);
 }
 
 void ConditionToggle::Describe(engine::Type<ConditionToggle>& type) {
-    type.Field("condition", &ConditionToggle::condition)
-.Operation("Toggle", &ConditionToggle::Toggle);
+    type.Field("condition", &ConditionToggle::condition).Operation("Toggle", &ConditionToggle::Toggle);
 }
 
 void Condition::Complete() {

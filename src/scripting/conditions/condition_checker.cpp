@@ -10,23 +10,24 @@ RUVEK_REGISTER(ConditionChecker);
 
 void ConditionChecker::Describe(engine::Type<ConditionChecker>& type) {
     type.Field("findSlotsInChildrens", &ConditionChecker::findSlotsInChildrens)
-.Field("customConditions", &ConditionChecker::customConditions)
-.Field("orderDependent", &ConditionChecker::orderDependent)
-.Field("completed", &ConditionChecker::completed)
-.Field("onComplete", &ConditionChecker::onComplete)
-.Field("onUncomplete", &ConditionChecker::onUncomplete)
-.Field("onOrderProgress", &ConditionChecker::onOrderProgress)
-.Field("onOrderReset", &ConditionChecker::onOrderReset)
-.Operation("AddCondition", &ConditionChecker::AddCondition)
-.Operation("RemoveCondition", &ConditionChecker::RemoveCondition)
-.Operation("ClearConditions", &ConditionChecker::ClearConditions)
-.Operation("UpdateConditions", &ConditionChecker::UpdateConditions)
-.Operation("UncompleteAllConditions", &ConditionChecker::UncompleteAllConditions)
-.Operation("CheckCompletion", &ConditionChecker::CheckCompletion);
+        .Field("customConditions", &ConditionChecker::customConditions)
+        .Field("orderDependent", &ConditionChecker::orderDependent)
+        .Field("completed", &ConditionChecker::completed)
+        .Field("onComplete", &ConditionChecker::onComplete)
+        .Field("onUncomplete", &ConditionChecker::onUncomplete)
+        .Field("onOrderProgress", &ConditionChecker::onOrderProgress)
+        .Field("onOrderReset", &ConditionChecker::onOrderReset)
+        .Operation("AddCondition", &ConditionChecker::AddCondition)
+        .Operation("RemoveCondition", &ConditionChecker::RemoveCondition)
+        .Operation("ClearConditions", &ConditionChecker::ClearConditions)
+        .Operation("UpdateConditions", &ConditionChecker::UpdateConditions)
+        .Operation("UncompleteAllConditions", &ConditionChecker::UncompleteAllConditions)
+        .Operation("CheckCompletion", &ConditionChecker::CheckCompletion);
 }
 
 void ConditionChecker::OnWake() {
-    if (findSlotsInChildrens) std::ranges::copy(GetNode().FindAllBelow<Condition>(), std::back_inserter(customConditions));
+    if (findSlotsInChildrens)
+        std::ranges::copy(GetNode().FindAllBelow<Condition>(), std::back_inserter(customConditions));
     for (const auto& condition : customConditions) AddCondition(condition);
     if (conditions.empty()) engine::Log::Warning("{}: The jigsaw is empty. Setup some slots.", Label());
 }
@@ -62,12 +63,14 @@ void ConditionChecker::UncompleteAllConditions() {
 }
 
 std::span<const engine::Ref<Condition>> ConditionChecker::Reached() const {
-    return std::span(conditions).first(orderDependent ? std::min(orderIndex + 1, conditions.Count()) : conditions.Count());
+    return std::span(conditions)
+        .first(orderDependent ? std::min(orderIndex + 1, conditions.Count()) : conditions.Count());
 }
 
 bool ConditionChecker::CheckCondition(Condition& condition) const {
     const auto reached = Reached();
-    return std::find(reached.begin(), reached.end(), &condition) != reached.end() && !(orderDependent && condition.completed);
+    return std::find(reached.begin(), reached.end(), &condition) != reached.end() &&
+           !(orderDependent && condition.completed);
 }
 
 void ConditionChecker::CheckCompletion() {

@@ -1,8 +1,8 @@
 #include "scripting/conditions/slot_content_condition.h"
 
-#include "platforms/dragging/droppable.h"
-#include "platforms/dragging/drop_slot.h"
 #include "engine/content/type.h"
+#include "platforms/dragging/drop_slot.h"
+#include "platforms/dragging/droppable.h"
 
 namespace Ruvek {
 
@@ -10,9 +10,9 @@ RUVEK_REGISTER(SlotContentCondition);
 
 void SlotContentCondition::Describe(engine::Type<SlotContentCondition>& type) {
     type.Base<Condition>()
-.Field("m_DropSlot", &SlotContentCondition::m_DropSlot)
-.Field("m_CorrectDroppable", &SlotContentCondition::m_CorrectDroppable)
-.Operation("checkComplete", &SlotContentCondition::checkComplete);
+        .Field("m_DropSlot", &SlotContentCondition::m_DropSlot)
+        .Field("m_CorrectDroppable", &SlotContentCondition::m_CorrectDroppable)
+        .Operation("checkComplete", &SlotContentCondition::checkComplete);
 }
 
 void SlotContentCondition::Complete() {

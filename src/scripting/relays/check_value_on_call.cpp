@@ -8,13 +8,13 @@ RUVEK_REGISTER(CheckValueOnCall);
 
 void CheckValueOnCall::Describe(engine::Type<CheckValueOnCall>& type) {
     type.Field("m_CheckNumber", &CheckValueOnCall::m_CheckNumber)
-.Field("m_CheckMethod", &CheckValueOnCall::m_CheckMethod)
-.Field("m_BlockAfterCall", &CheckValueOnCall::m_BlockAfterCall)
-.Field("m_Blocked", &CheckValueOnCall::m_Blocked)
-.Field("onValidCall", &CheckValueOnCall::onValidCall)
-.Operation("call", &CheckValueOnCall::call)
-.Operation("block", &CheckValueOnCall::block)
-.Operation("unblock", &CheckValueOnCall::unblock);
+        .Field("m_CheckMethod", &CheckValueOnCall::m_CheckMethod)
+        .Field("m_BlockAfterCall", &CheckValueOnCall::m_BlockAfterCall)
+        .Field("m_Blocked", &CheckValueOnCall::m_Blocked)
+        .Field("onValidCall", &CheckValueOnCall::onValidCall)
+        .Operation("call", &CheckValueOnCall::call)
+        .Operation("block", &CheckValueOnCall::block)
+        .Operation("unblock", &CheckValueOnCall::unblock);
 }
 
 void CheckValueOnCall::call(float value) {

@@ -8,13 +8,13 @@ RUVEK_REGISTER(Counter);
 
 void Counter::Describe(engine::Type<Counter>& type) {
     type.Field("counterLimit", &Counter::counterLimit)
-.Field("counter", &Counter::counter)
-.Field("completed", &Counter::completed)
-.Field("onComplete", &Counter::onComplete)
-.Operation("Increment", &Counter::Increment)
-.Operation("Decrement", &Counter::Decrement)
-.Operation("SetCounter", &Counter::SetCounter)
-.Operation("Reset", &Counter::Reset);
+        .Field("counter", &Counter::counter)
+        .Field("completed", &Counter::completed)
+        .Field("onComplete", &Counter::onComplete)
+        .Operation("Increment", &Counter::Increment)
+        .Operation("Decrement", &Counter::Decrement)
+        .Operation("SetCounter", &Counter::SetCounter)
+        .Operation("Reset", &Counter::Reset);
 }
 
 void Counter::Decrement() {

@@ -10,15 +10,15 @@ RUVEK_REGISTER(DynamicConnectorInput);
 
 void DynamicConnectorOutput::Describe(engine::Type<DynamicConnectorOutput>& type) {
     type.Field("id", &DynamicConnectorOutput::id)
-.Field("m_Reciever", &DynamicConnectorOutput::m_Reciever)
-.Operation("connect", &DynamicConnectorOutput::connect);
+        .Field("m_Reciever", &DynamicConnectorOutput::m_Reciever)
+        .Operation("connect", &DynamicConnectorOutput::connect);
 }
 
 void DynamicConnectorInput::Describe(engine::Type<DynamicConnectorInput>& type) {
     type.Field("m_ConnectionPoint", &DynamicConnectorInput::m_ConnectionPoint)
-.Field("m_OutputId", &DynamicConnectorInput::m_OutputId)
-.Field("m_Parameter", &DynamicConnectorInput::m_Parameter)
-.Operation("tryConnect", &DynamicConnectorInput::tryConnect);
+        .Field("m_OutputId", &DynamicConnectorInput::m_OutputId)
+        .Field("m_Parameter", &DynamicConnectorInput::m_Parameter)
+        .Operation("tryConnect", &DynamicConnectorInput::tryConnect);
 }
 
 void DynamicConnectorOutput::connect(engine::Ref<engine::Object> parameter) {

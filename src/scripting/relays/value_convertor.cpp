@@ -8,14 +8,14 @@ RUVEK_REGISTER(ValueConvertor);
 
 void ValueConvertor::Describe(engine::Type<ValueConvertor>& type) {
     type.Field("m_MultiplyValue", &ValueConvertor::m_MultiplyValue)
-.Field("m_DivideValue", &ValueConvertor::m_DivideValue)
-.Field("m_AddValue", &ValueConvertor::m_AddValue)
-.Field("m_UseMaxValue", &ValueConvertor::m_UseMaxValue)
-.Field("m_MaxValue", &ValueConvertor::m_MaxValue)
-.Field("m_UseMinValue", &ValueConvertor::m_UseMinValue)
-.Field("m_MinValue", &ValueConvertor::m_MinValue)
-.Field("valueChanged", &ValueConvertor::valueChanged)
-.Operation("setValue", &ValueConvertor::setValue);
+        .Field("m_DivideValue", &ValueConvertor::m_DivideValue)
+        .Field("m_AddValue", &ValueConvertor::m_AddValue)
+        .Field("m_UseMaxValue", &ValueConvertor::m_UseMaxValue)
+        .Field("m_MaxValue", &ValueConvertor::m_MaxValue)
+        .Field("m_UseMinValue", &ValueConvertor::m_UseMinValue)
+        .Field("m_MinValue", &ValueConvertor::m_MinValue)
+        .Field("valueChanged", &ValueConvertor::valueChanged)
+        .Operation("setValue", &ValueConvertor::setValue);
 }
 
 void ValueConvertor::setValue(float value) {

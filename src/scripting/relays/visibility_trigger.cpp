@@ -11,24 +11,24 @@ RUVEK_REGISTER(VisibilityTrigger);
 
 void VisibilityTriggerTarget::Describe(engine::Type<VisibilityTriggerTarget>& type) {
     type.Field("root", &VisibilityTriggerTarget::root)
-.Field("meshFilters", &VisibilityTriggerTarget::meshFilters)
-.Field("spritesRenderers", &VisibilityTriggerTarget::spritesRenderers)
-.Field("svgRenderers", &VisibilityTriggerTarget::svgRenderers);
+        .Field("meshFilters", &VisibilityTriggerTarget::meshFilters)
+        .Field("spritesRenderers", &VisibilityTriggerTarget::spritesRenderers)
+        .Field("svgRenderers", &VisibilityTriggerTarget::svgRenderers);
 }
 
 void VisibilityTrigger::Describe(engine::Type<VisibilityTrigger>& type) {
     type.Field("target", &VisibilityTrigger::target)
-.Field("visibleOnAwake", &VisibilityTrigger::visibleOnAwake)
-.Field("minAlpha", &VisibilityTrigger::minAlpha)
-.Field("maxAlpha", &VisibilityTrigger::maxAlpha)
-.Field("easing", &VisibilityTrigger::easing)
-.Field("duration", &VisibilityTrigger::duration)
-.Field("blockingCollider", &VisibilityTrigger::blockingCollider)
-.Operation("Show", &VisibilityTrigger::Show)
-.Operation("Hide", &VisibilityTrigger::Hide)
-.Operation("ForceShow", &VisibilityTrigger::ForceShow)
-.Operation("ForceHide", &VisibilityTrigger::ForceHide)
-.Operation("SetState", &VisibilityTrigger::SetState);
+        .Field("visibleOnAwake", &VisibilityTrigger::visibleOnAwake)
+        .Field("minAlpha", &VisibilityTrigger::minAlpha)
+        .Field("maxAlpha", &VisibilityTrigger::maxAlpha)
+        .Field("easing", &VisibilityTrigger::easing)
+        .Field("duration", &VisibilityTrigger::duration)
+        .Field("blockingCollider", &VisibilityTrigger::blockingCollider)
+        .Operation("Show", &VisibilityTrigger::Show)
+        .Operation("Hide", &VisibilityTrigger::Hide)
+        .Operation("ForceShow", &VisibilityTrigger::ForceShow)
+        .Operation("ForceHide", &VisibilityTrigger::ForceHide)
+        .Operation("SetState", &VisibilityTrigger::SetState);
 }
 
 void VisibilityTriggerTarget::SetAlpha(float alpha) const {

@@ -8,7 +8,7 @@ class Collider;
 class Drawer;
 class MeshDrawer;
 class SpriteDrawer;
-}
+}  // namespace engine
 
 namespace Ruvek {
 

@@ -6,7 +6,8 @@ namespace Ruvek {
 
 using engine::Ref;
 
-std::shared_ptr<ObjectPool> ObjectPool::Create(Ref<Spawnable> prefabObject, Ref<engine::Node> parent, int objectCount, Ref<Spawner> spawner) {
+std::shared_ptr<ObjectPool> ObjectPool::Create(Ref<Spawnable> prefabObject, Ref<engine::Node> parent, int objectCount,
+                                               Ref<Spawner> spawner) {
     const auto pool = std::make_shared<ObjectPool>();
     pool->prefabObject = prefabObject;
     pool->parent = parent;
@@ -18,7 +19,8 @@ std::shared_ptr<ObjectPool> ObjectPool::Create(Ref<Spawnable> prefabObject, Ref<
 
 Ref<Spawnable> ObjectPool::AddObject(bool spawn, Ref<Spawner> owner) {
     const engine::Node& original = prefabObject->GetNode();
-    const Ref<Spawnable> copy = engine::Clone(prefabObject, {.position = original.Position(), .rotation = original.Rotation()});
+    const Ref<Spawnable> copy =
+        engine::Clone(prefabObject, {.position = original.Position(), .rotation = original.Rotation()});
     copy->GetNode().SetParent(parent);
     copy->spawner = owner;
     copy->objectPool = weak_from_this();
@@ -31,7 +33,8 @@ Ref<Spawnable> ObjectPool::AddObject(bool spawn, Ref<Spawner> owner) {
 }
 
 Ref<Spawnable> ObjectPool::SpawnObject(const Ref<engine::Node>& spawnPoint) {
-    const auto idle = std::ranges::find_if(objects, [](const auto& copy) { return copy && !copy->GetNode().IsSwitchedOn(); });
+    const auto idle =
+        std::ranges::find_if(objects, [](const auto& copy) { return copy && !copy->GetNode().IsSwitchedOn(); });
     const Ref<Spawnable> copy = idle != objects.end() ? *idle : AddObject(false, spawner);
     copy->GetNode().SetActive(true);
     if (spawnPoint) copy->GetNode().SetPosition(spawnPoint->Position());

@@ -9,11 +9,13 @@ namespace Ruvek {
 class Spawnable;
 class Spawner;
 
-/// Copies of a template that are switched on and off in place of being made and destroyed. It grows when all are in use.
+/// Copies of a template that are switched on and off in place of being made and destroyed. It grows when all are in
+/// use.
 class ObjectPool : public std::enable_shared_from_this<ObjectPool> {
 public:
     /// Switches the template off and makes the copies. The pool is shared so that they can tell when it is gone.
-    static std::shared_ptr<ObjectPool> Create(engine::Ref<Spawnable> prefabObject, engine::Ref<engine::Node> parent, int objectCount, engine::Ref<Spawner> spawner);
+    static std::shared_ptr<ObjectPool> Create(engine::Ref<Spawnable> prefabObject, engine::Ref<engine::Node> parent,
+                                              int objectCount, engine::Ref<Spawner> spawner);
 
     /// One more copy, in the template's place.
     engine::Ref<Spawnable> AddObject(bool spawn, engine::Ref<Spawner> owner);

@@ -11,14 +11,14 @@ RUVEK_REGISTER(SpawnableDestroyTrigger);
 
 void Spawnable::Describe(engine::Type<Spawnable>& type) {
     type.Field("onSpawn", &Spawnable::onSpawn)
-.Field("onDestroy", &Spawnable::onDestroy)
-.Operation("OnSpawn", &Spawnable::OnSpawn)
-.Operation("Destroy", &Spawnable::Destroy);
+        .Field("onDestroy", &Spawnable::onDestroy)
+        .Operation("OnSpawn", &Spawnable::OnSpawn)
+        .Operation("Destroy", &Spawnable::Destroy);
 }
 
 void SpawnableDestroyTrigger::Describe(engine::Type<SpawnableDestroyTrigger>& type) {
     type.Field("approveLayers", &SpawnableDestroyTrigger::approveLayers)
-.Field("approveTags", &SpawnableDestroyTrigger::approveTags);
+        .Field("approveTags", &SpawnableDestroyTrigger::approveTags);
 }
 
 void Spawnable::Destroy() {

@@ -11,13 +11,13 @@ RUVEK_REGISTER(Spawner);
 
 void Spawner::Describe(engine::Type<Spawner>& type) {
     type.Field("prefabObject", &Spawner::prefabObject)
-.Field("usePool", &Spawner::usePool)
-.Field("poolInstanceCount", &Spawner::poolInstanceCount)
-.Field("spawnByTime", &Spawner::spawnByTime)
-.Field("spawnByTimeCounter", &Spawner::spawnByTimeCounter)
-.Field("spawnPoint", &Spawner::spawnPoint)
-.Operation("Spawn", engine::Overload<>(&Spawner::Spawn))
-.Operation("Spawn", engine::Overload<bool>(&Spawner::Spawn));
+        .Field("usePool", &Spawner::usePool)
+        .Field("poolInstanceCount", &Spawner::poolInstanceCount)
+        .Field("spawnByTime", &Spawner::spawnByTime)
+        .Field("spawnByTimeCounter", &Spawner::spawnByTimeCounter)
+        .Field("spawnPoint", &Spawner::spawnPoint)
+        .Operation("Spawn", engine::Overload<>(&Spawner::Spawn))
+        .Operation("Spawn", engine::Overload<bool>(&Spawner::Spawn));
 }
 
 void Spawner::OnWake() {

@@ -14,11 +14,11 @@ RUVEK_REGISTER(FallOnTapEffect);
 
 void FallOnTapEffect::Describe(engine::Type<FallOnTapEffect>& type) {
     type.Field("raycastMask", &FallOnTapEffect::raycastMask)
-.Field("easing", &FallOnTapEffect::easing)
-.Field("speed", &FallOnTapEffect::speed)
-.Field("rotation", &FallOnTapEffect::rotation)
-.Field("tapable", &FallOnTapEffect::tapable)
-.Field("onClick", &FallOnTapEffect::onClick);
+        .Field("easing", &FallOnTapEffect::easing)
+        .Field("speed", &FallOnTapEffect::speed)
+        .Field("rotation", &FallOnTapEffect::rotation)
+        .Field("tapable", &FallOnTapEffect::tapable)
+        .Field("onClick", &FallOnTapEffect::onClick);
 }
 
 void FallOnTapEffect::OnPointerDown(const engine::Pointer& pointer) {
@@ -27,7 +27,8 @@ void FallOnTapEffect::OnPointerDown(const engine::Pointer& pointer) {
     onClick(pointer);
 
     const engine::Vec3 startPosition = GetNode().Position();
-    const engine::Hit ground = engine::Physics::CastRay(startPosition, engine::Normalized(engine::Physics::Gravity()), kLongestDrop, raycastMask);
+    const engine::Hit ground = engine::Physics::CastRay(startPosition, engine::Normalized(engine::Physics::Gravity()),
+                                                        kLongestDrop, raycastMask);
     if (!ground) return;
     const engine::Vec3 endPosition(ground.point, startPosition.z);
 

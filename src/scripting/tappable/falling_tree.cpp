@@ -10,21 +10,21 @@ RUVEK_REGISTER(FallingTree);
 
 void FallingTree::Describe(engine::Type<FallingTree>& type) {
     type.Field("interactionHint", &FallingTree::interactionHint)
-.Field("treeTransform", &FallingTree::treeTransform)
-.Field("treeCollider", &FallingTree::treeCollider)
-.Field("chopAnimation", &FallingTree::chopAnimation)
-.Field("chopDuration", &FallingTree::chopDuration)
-.Field("fallAnimation", &FallingTree::fallAnimation)
-.Field("fallDuration", &FallingTree::fallDuration)
-.Field("tapTimes", &FallingTree::tapTimes)
-.Field("tapable", &FallingTree::tapable)
-.Field("invert", &FallingTree::invert)
-.Field("completed", &FallingTree::completed)
-.Field("onChop", &FallingTree::onChop)
-.Field("onFallStart", &FallingTree::onFallStart)
-.Field("onFallComplete", &FallingTree::onFallComplete)
-.Operation("Reset", &FallingTree::Reset)
-.Operation("Tap", &FallingTree::Tap);
+        .Field("treeTransform", &FallingTree::treeTransform)
+        .Field("treeCollider", &FallingTree::treeCollider)
+        .Field("chopAnimation", &FallingTree::chopAnimation)
+        .Field("chopDuration", &FallingTree::chopDuration)
+        .Field("fallAnimation", &FallingTree::fallAnimation)
+        .Field("fallDuration", &FallingTree::fallDuration)
+        .Field("tapTimes", &FallingTree::tapTimes)
+        .Field("tapable", &FallingTree::tapable)
+        .Field("invert", &FallingTree::invert)
+        .Field("completed", &FallingTree::completed)
+        .Field("onChop", &FallingTree::onChop)
+        .Field("onFallStart", &FallingTree::onFallStart)
+        .Field("onFallComplete", &FallingTree::onFallComplete)
+        .Operation("Reset", &FallingTree::Reset)
+        .Operation("Tap", &FallingTree::Tap);
 }
 
 void FallingTree::SetState(TreeState newState) {
@@ -35,7 +35,9 @@ void FallingTree::SetState(TreeState newState) {
 void FallingTree::SetTweener() {
     if (!tween) {
         tween.emplace(*this, 1);
-        tween->OnUpdate = [this](TinyTween& swing) { treeTransform->SetLocalAngles({0, 0, (invert ? -1 : 1) * swing.easingProgress()}); };
+        tween->OnUpdate = [this](TinyTween& swing) {
+            treeTransform->SetLocalAngles({0, 0, (invert ? -1 : 1) * swing.easingProgress()});
+        };
         tween->target = this;
         tween->Stop();
     }

@@ -14,7 +14,8 @@ void PissTrigger::Describe(engine::Type<PissTrigger>& type) {
 }
 
 void PissTrigger::Piss(engine::Ref<engine::Collider> collider) {
-    if (const auto hero = collider ? collider->GetOnBody<RVKCharacterController>() : nullptr) hero->rvkAnimationController->Idle(IDLE_TYPE::PISS);
+    if (const auto hero = collider ? collider->GetOnBody<RVKCharacterController>() : nullptr)
+        hero->rvkAnimationController->Idle(IDLE_TYPE::PISS);
 }
 
 }  // namespace Ruvek

@@ -12,11 +12,11 @@ RUVEK_REGISTER(TrajectoryTrigger);
 
 void TrajectoryTrigger::Describe(engine::Type<TrajectoryTrigger>& type) {
     type.Field("trajectory", &TrajectoryTrigger::trajectory)
-.Field("progress", &TrajectoryTrigger::progress)
-.Field("camera", &TrajectoryTrigger::camera)
-.Field("onProgressChanged", &TrajectoryTrigger::onProgressChanged)
-.Operation("AddTarget", &TrajectoryTrigger::AddTarget)
-.Operation("RemoveTarget", &TrajectoryTrigger::RemoveTarget);
+        .Field("progress", &TrajectoryTrigger::progress)
+        .Field("camera", &TrajectoryTrigger::camera)
+        .Field("onProgressChanged", &TrajectoryTrigger::onProgressChanged)
+        .Operation("AddTarget", &TrajectoryTrigger::AddTarget)
+        .Operation("RemoveTarget", &TrajectoryTrigger::RemoveTarget);
 }
 
 void TrajectoryTrigger::OnLateFrame() {

@@ -6,7 +6,7 @@ namespace engine {
 class Camera;
 class Collider;
 class Spline;
-}
+}  // namespace engine
 
 namespace Ruvek {
 

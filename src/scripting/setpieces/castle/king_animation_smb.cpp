@@ -1,8 +1,8 @@
 #include "scripting/setpieces/castle/king_animation_smb.h"
 
-#include ".h"
 #include "engine/animation/animator.h"
 #include "engine/content/type.h"
+#include "platforms/movers/moving_object.h"
 
 namespace Ruvek {
 
