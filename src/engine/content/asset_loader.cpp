@@ -45,10 +45,9 @@ const TypeInfo& DeclaredType(const Data& data) {
     return *type;
 }
 
-void Fill(Asset& asset, const Data& data, bool mayContain) {
+void Fill(Asset& asset, const Data& data, bool mayContain, Reader reader = {}) {
     Guarded(nullptr, [&] {
-        mayContain ? Reader().ReadFields(data, asset, {"asset", "contains"})
-                   : Reader().ReadFields(data, asset, {"asset"});
+        mayContain ? reader.ReadFields(data, asset, {"asset", "contains"}) : reader.ReadFields(data, asset, {"asset"});
         ContentError::At(data, [&] { asset.OnLoaded(); });
     });
     ContentCheck::Note(asset, data);
@@ -81,9 +80,9 @@ Object& AssetLoader::LoadFile(const std::string& file) {
     return *asset;
 }
 
-Asset& AssetLoader::LoadInline(const Data& data) {
+Asset& AssetLoader::LoadInline(const Data& data, Reader reader) {
     Asset& asset = Assets::Create(DeclaredType(data), data.key);
-    Fill(asset, data, false);
+    Fill(asset, data, false, reader);
     return asset;
 }
 

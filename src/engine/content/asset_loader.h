@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Reader;
+
 /// Fills the asset store from content files. Game code goes through `Assets` and `Resources`.
 class AssetLoader {
 public:
@@ -16,8 +18,8 @@ public:
     static Object& Load(std::string_view path, std::string_view fromFile = {});
     /// Likewise, for a file's exact path.
     static Object& LoadFile(const std::string& file);
-    /// An asset written out in the place where it is used.
-    static Asset& LoadInline(const Data& data);
+    /// An asset written out in the place where it is used. It may refer to the nodes that `reader` can reach.
+    static Asset& LoadInline(const Data& data, Reader reader);
     /// The class that decodes such files, or null.
     static const TypeInfo* TypeForFile(std::string_view file);
 

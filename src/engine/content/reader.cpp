@@ -132,7 +132,7 @@ Object& Reader::FindTarget(const Data& where, std::string_view text) {
 
 RefBase Reader::ReadRef(const Data& data, const RefType& type) {
     if (data.IsNull()) return {};
-    Object& target = data.IsMap() ? AssetLoader::LoadInline(data) : FindTarget(data, data.AsText());
+    Object& target = data.IsMap() ? AssetLoader::LoadInline(data, *this) : FindTarget(data, data.AsText());
     if (Object* picked = type.Pick(target)) return *picked;
     throw ContentError(data, fmt::format("'{}' is no {} and has none", target.Label(), TypeInfo::NameOf(type.target)));
 }
