@@ -8,6 +8,7 @@
 #include "engine/render/vector/picture.h"
 #include "engine/scene/scenes.h"
 #include "hero/skins/skin_asset.h"
+#include "services/expansion/dlc_manager.h"
 
 namespace Ruvek {
 
@@ -52,7 +53,7 @@ void LevelAsset::Describe(engine::Type<LevelAsset>& type) {
 }
 
 bool LevelAsset::isReady() const {
-    return !isDlC() || dlcAssetBundleName.empty();
+    return !isDlC() || dlcAssetBundleName.empty() || DLCManager::IsBundleLoaded();
 }
 
 void LevelAsset::CheckContent() {

@@ -46,4 +46,11 @@ void CheckpointThumbnails::Describe(engine::Type<CheckpointThumbnails>& type) {
         .Field("ringGraphics", &CheckpointThumbnails::ringGraphics);
 }
 
+engine::Ref<engine::Picture> CheckpointThumbnails::Find(const CheckpointAsset& checkpoint) const {
+    for (const auto& picture : checkpointThumbnails) {
+        if (picture && picture->Name() == checkpoint.Name()) return picture;
+    }
+    return {};
+}
+
 }  // namespace Ruvek

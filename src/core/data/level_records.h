@@ -63,6 +63,9 @@ class CheckpointThumbnails : public engine::Asset {
 public:
     static void Describe(engine::Type<CheckpointThumbnails>& type);
 
+    /// Empty when there is none for that checkpoint.
+    engine::Ref<engine::Picture> Find(const CheckpointAsset& checkpoint) const;
+
     /// Each is named after its checkpoint's asset.
     engine::List<engine::Ref<engine::Picture>> checkpointThumbnails;
     engine::Ref<engine::Picture> ringGraphics;

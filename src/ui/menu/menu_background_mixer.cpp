@@ -10,6 +10,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/pager.h"
 #include "engine/ui/visuals/picture_box.h"
+#include "ui/menu/level_menu.h"
 
 namespace Ruvek {
 
@@ -24,7 +25,7 @@ void MenuBackgroundMixer::Describe(engine::Type<MenuBackgroundMixer>& type) {
 void MenuBackgroundMixer::OnWake() {
     engine::Log::Info("Menu Background Mixer Awake begin");
     const auto game = GameAsset::Instance();
-    svgs.push_back(game->challengeBackground);
+    if (*LevelMenu::showChallengeScreen) svgs.push_back(game->challengeBackground);
     for (const auto& level : game->levels) {
         svgs.push_back(level ? LoadStoredPath<engine::Picture>(level->background) : nullptr);
     }
