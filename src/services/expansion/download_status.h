@@ -8,7 +8,15 @@ namespace Quillmarch::SDK {
 /// One request to download the main expansion file.
 class DownloadStatus {
 public:
-    enum class Status : std::int16_t { NONE, ERROR, REQUESTED, FILE_EXIST, DOWNLOADING, DOWNLOAD_SUCCESS, DOWNLOAD_FAILED };
+    enum class Status : std::int16_t {
+        NONE,
+        ERROR,
+        REQUESTED,
+        FILE_EXIST,
+        DOWNLOADING,
+        DOWNLOAD_SUCCESS,
+        DOWNLOAD_FAILED
+    };
 
     // What the SDK answers to a request, in place of a download id.
     static constexpr std::int64_t ANDROID_DOWNLOAD_OBB_NOT_INITIALIZED = -9917518;
