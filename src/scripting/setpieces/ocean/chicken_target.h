@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace Ruvek {
+
+class MoveToPosition;
+
+/// A chicken that runs from the dog, from one stop to the next.
+class ChickenTarget : public engine::Component {
+public:
+    static void Describe(engine::Type<ChickenTarget>& type);
+
+    /// From now on it minds the owner of this collider.
+    void Activate(engine::Collider& collider);
+    /// Sends it away from the dog, unless it is on its way already.
+    void SelectTarget();
+    /// Only the first of these in a frame counts.
+    void MoveRight() { Step(1); }
+    void MoveLeft() { Step(-1); }
+
+    engine::Ref<MoveToPosition> chicken;
+    engine::List<engine::Ref<engine::Node>> targets;
+    int selectedIndex = 0;
+
+private:
+    void Step(int stops);
+
+    engine::Ref<engine::Node> character;
+    int lastFrame = -1;
+    bool activated = false;
+};
+
+}  // namespace Ruvek
