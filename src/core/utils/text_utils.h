@@ -9,6 +9,11 @@
 
 namespace Ruvek {
 
+/// How the log and the diagnostic panels spell a flag.
+constexpr const char* TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
 namespace Alphabets {
 
 inline constexpr std::string_view ENGLISH = "abcdefghijklmnopqrstuvwxyz";

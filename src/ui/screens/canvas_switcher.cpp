@@ -23,6 +23,7 @@
 #include "hero/camera/camera_controller.h"
 #include "hero/input/player_input.h"
 #include "hero/input/rvk_apple_tv_input.h"
+#include "services/social/facebook_manager.h"
 #include "ui/menu/menu_background_mixer.h"
 #include "ui/screens/canvas_control.h"
 #include "ui/screens/dialog_control.h"
@@ -87,6 +88,7 @@ void CanvasSwitcher::Describe(engine::Type<CanvasSwitcher>& type) {
         .Field("menuMusicClip", &CanvasSwitcher::menuMusicClip)
         .Field("audioMixer", &CanvasSwitcher::audioMixer)
         .Field("mainMenuBackground", &CanvasSwitcher::mainMenuBackground)
+        .Field("facebookManager", &CanvasSwitcher::facebookManager)
         .Field("main", &CanvasSwitcher::main)
         .Field("settings", &CanvasSwitcher::settings)
         .Field("mapControls", &CanvasSwitcher::mapControls)

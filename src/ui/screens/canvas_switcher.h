@@ -18,6 +18,7 @@ class SoundMixer;
 namespace Ruvek {
 
 class CanvasControl;
+class FacebookManager;
 class MenuBackgroundMixer;
 class SceneManager;
 class TransitionControl;
@@ -123,6 +124,7 @@ public:
     engine::Ref<engine::SoundClip> menuMusicClip;
     engine::Ref<engine::SoundMixer> audioMixer;
     engine::Ref<MenuBackgroundMixer> mainMenuBackground;
+    engine::Ref<FacebookManager> facebookManager;
 
     // Templates.
     engine::Ref<CanvasControl> main;

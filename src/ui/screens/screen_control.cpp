@@ -3,6 +3,7 @@
 #include "core/data/level_asset.h"
 #include "engine/content/type.h"
 #include "engine/ui/canvas/canvas.h"
+#include "services/social/facebook_manager.h"
 #include "ui/screens/button_escape.h"
 #include "ui/screens/canvas_switcher.h"
 
@@ -54,6 +55,10 @@ void ScreenControl::loadLevel(engine::Ref<LevelAsset> level, engine::Ref<Checkpo
 void ScreenControl::showConfirmDialog(DIALOG_TYPE type, const std::string& caption, OnActionDelegate onOk,
                                       OnActionDelegate onCancel) {
     switcher->showConfirmDialog(type, caption, std::move(onOk), std::move(onCancel));
+}
+
+void ScreenControl::facebookButtonPress(FacebookButton& button) {
+    switcher->facebookManager->facebookButtonPress(button);
 }
 
 }  // namespace Ruvek

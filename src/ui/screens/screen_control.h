@@ -15,6 +15,7 @@ class ButtonEscape;
 class CanvasSwitcher;
 class CheckpointAsset;
 class DialogControl;
+class FacebookButton;
 class LevelAsset;
 
 enum class DIALOG_TYPE { OK_CANCEL, OK, PROGRESS };
@@ -44,6 +45,7 @@ public:
 
     void showConfirmDialog(DIALOG_TYPE type, const std::string& caption, OnActionDelegate onOk,
                            OnActionDelegate onCancel);
+    void facebookButtonPress(FacebookButton& button);
 
     void OnWake() override;
 
