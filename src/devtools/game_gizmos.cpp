@@ -92,7 +92,8 @@ void GameGizmos::DrawCircleNow(Vec2 center, float radius, Color border, Color fi
     Pie(center, radius, 0, engine::kFullTurn, border, fill, matrix).Render(nullptr);
 }
 
-void GameGizmos::DrawPieNow(Vec2 center, float radius, float minAngle, float maxAngle, Color border, Color fill, const Mat4& matrix) {
+void GameGizmos::DrawPieNow(Vec2 center, float radius, float minAngle, float maxAngle, Color border, Color fill,
+                            const Mat4& matrix) {
     Pie(center, radius, minAngle, maxAngle, border, fill, matrix).Render(nullptr);
 }
 
@@ -116,7 +117,8 @@ void GameGizmos::DrawCircle(Vec2 center, float radius, Color border, Color fill,
     Enqueue(Pie(center, radius, 0, engine::kFullTurn, border, fill, matrix));
 }
 
-void GameGizmos::DrawPie(Vec2 center, float radius, float minAngle, float maxAngle, Color border, Color fill, const Mat4& matrix) {
+void GameGizmos::DrawPie(Vec2 center, float radius, float minAngle, float maxAngle, Color border, Color fill,
+                         const Mat4& matrix) {
     Enqueue(Pie(center, radius, minAngle, maxAngle, border, fill, matrix));
 }
 

@@ -41,18 +41,24 @@ public:
     static void DrawLineNow(std::span<const Vec2> points, Color color = kNoColor, const Mat4& matrix = kNoMatrix);
     static void DrawLineNow(std::span<const Vec3> points, Color color = kNoColor, const Mat4& matrix = kNoMatrix);
     static void DrawLineNow(Vec3 start, Vec3 end, Color color = kNoColor, const Mat4& matrix = kNoMatrix);
-    static void DrawCircleNow(Vec2 center, float radius, Color border = kNoColor, Color fill = kNoColor, const Mat4& matrix = kNoMatrix);
-    static void DrawPieNow(Vec2 center, float radius, float minAngle, float maxAngle, Color border = kNoColor, Color fill = kNoColor, const Mat4& matrix = kNoMatrix);
-    static void DrawRectangleNow(Vec2 center, Vec2 size, Color border = kNoColor, Color fill = kNoColor, const Mat4& matrix = kNoMatrix);
+    static void DrawCircleNow(Vec2 center, float radius, Color border = kNoColor, Color fill = kNoColor,
+                              const Mat4& matrix = kNoMatrix);
+    static void DrawPieNow(Vec2 center, float radius, float minAngle, float maxAngle, Color border = kNoColor,
+                           Color fill = kNoColor, const Mat4& matrix = kNoMatrix);
+    static void DrawRectangleNow(Vec2 center, Vec2 size, Color border = kNoColor, Color fill = kNoColor,
+                                 const Mat4& matrix = kNoMatrix);
 
     // These only add to `renderQueue`, if there is one.
 
     static void DrawLine(std::span<const Vec2> points, Color color = kNoColor, const Mat4& matrix = kNoMatrix);
     static void DrawLine(std::span<const Vec3> points, Color color = kNoColor, const Mat4& matrix = kNoMatrix);
     static void DrawLine(Vec3 start, Vec3 end, Color color = kNoColor, const Mat4& matrix = kNoMatrix);
-    static void DrawCircle(Vec2 center, float radius, Color border = kNoColor, Color fill = kNoColor, const Mat4& matrix = kNoMatrix);
-    static void DrawPie(Vec2 center, float radius, float minAngle, float maxAngle, Color border = kNoColor, Color fill = kNoColor, const Mat4& matrix = kNoMatrix);
-    static void DrawRectangle(Vec2 center, Vec2 size, Color border = kNoColor, Color fill = kNoColor, const Mat4& matrix = kNoMatrix);
+    static void DrawCircle(Vec2 center, float radius, Color border = kNoColor, Color fill = kNoColor,
+                           const Mat4& matrix = kNoMatrix);
+    static void DrawPie(Vec2 center, float radius, float minAngle, float maxAngle, Color border = kNoColor,
+                        Color fill = kNoColor, const Mat4& matrix = kNoMatrix);
+    static void DrawRectangle(Vec2 center, Vec2 size, Color border = kNoColor, Color fill = kNoColor,
+                              const Mat4& matrix = kNoMatrix);
 };
 
 }  // namespace Ruvek

@@ -45,7 +45,8 @@ struct FakeBackend : BackendService {
 
     void Start(std::string_view, std::string_view key) override { keys.emplace_back(key); }
     Reply<User> LogIn(const SocialCredentials& login) override {
-        return server.Promise<User>("login", [this, login] { return user = std::make_shared<BackendUser>(BackendUser{login.userId}); });
+        return server.Promise<User>(
+            "login", [this, login] { return user = std::make_shared<BackendUser>(BackendUser{login.userId}); });
     }
     User LoggedInUser() const override { return user; }
     Reply<> Unlink(const User&) override {
@@ -67,7 +68,9 @@ struct FakeBackend : BackendService {
 
     void Store(BackendUser& saved) { server.users[saved.id] = saved; }
     void Store(BackendObject& saved) { server.records[saved.Find<BackendUser>("user")->id] = saved; }
-    void Store(BackendFile& saved) { server.files[saved.url = fmt::format("https://files/{}", server.files.size())] = saved.bytes; }
+    void Store(BackendFile& saved) {
+        server.files[saved.url = fmt::format("https://files/{}", server.files.size())] = saved.bytes;
+    }
     void Store(BackendRole& saved) { role = saved; }
 
     Server& server;
@@ -98,7 +101,9 @@ struct FakeNetwork : SocialService {
     void LogOut() override { login.reset(); }
     std::optional<SocialCredentials> Credentials() const override { return login; }
     void Query(std::string_view, const std::function<void(const Fields&)>& onAnswer) override {
-        server.Receive("graph", [onAnswer](bool works) { onAnswer(works ? Fields{{"email", "ann@example.org"}} : Fields()); });
+        server.Receive("graph", [onAnswer](bool works) {
+            onAnswer(works ? Fields{{"email", "ann@example.org"}} : Fields());
+        });
     }
 
     Server& server;
@@ -143,7 +148,8 @@ components:
         ParseController::SavePlayerData(text, [this](bool success) { answers.push_back(success ? "sent" : "unsent"); });
     }
     void Download() {
-        ParseController::LoadPlayerData([this](bool success, const auto& data) { answers.push_back(success ? data : "none"); });
+        ParseController::LoadPlayerData(
+            [this](bool success, const auto& data) { answers.push_back(success ? data : "none"); });
     }
     static void Press() { On<PushButton>("Social")->onClick(); }
     static std::string Label() { return On<TextBox>("Social")->text; }

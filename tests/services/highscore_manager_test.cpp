@@ -23,7 +23,8 @@ TEST_F(HighscoreTest, OnlyABetterScoreIsKeptAndAnnounced) {
 }
 
 TEST_F(HighscoreTest, TimesAreKeptInHundredthsAndLeftOutOfTheTotal) {
-    WriteFile("Resources/Highscores.yaml", "{asset: HighscoreAsset, highscores: [{ID: lap, format: time}, {ID: bones}]}");
+    WriteFile("Resources/Highscores.yaml",
+              "{asset: HighscoreAsset, highscores: [{ID: lap, format: time}, {ID: bones}]}");
     EXPECT_TRUE(HighscoreManager::ReportBestTime("lap", 200));
     EXPECT_TRUE(HighscoreManager::ReportBestTime("lap", 1.125f));
     EXPECT_FALSE(HighscoreManager::ReportBestTime("lap", 113));
