@@ -1,0 +1,92 @@
+#include "core/data/game_asset.h"
+#include "core/data/level_asset.h"
+#include "core/flow/scene_manager.h"
+#include "core/save/save_manager.h"
+#include "engine/content/assets.h"
+#include "engine/ui/controls/push_button.h"
+#include "engine/ui/text/text_box.h"
+#include "engine/ui/visuals/picture_box.h"
+#include "hero/rvk_character_controller.h"
+#include "ui/menu/button_checkpoint.h"
+#include "ui/screen_test.h"
+
+namespace Ruvek {
+namespace {
+
+class LevelMenuTest : public ScreenTest {
+protected:
+    /// The menu of one small level with three checkpoints, of which the slot has reached the last.
+    void SetUp() override {
+        ScreenTest::SetUp();
+        yard = engine::Assets::Load<LevelAsset>("levels/yard");
+        GameAsset::Instance()->levels = {yard};
+        SaveManager::AddLevel(yard->guid, "yard-porch");
+    }
+
+    /// The page of the level, after the challenge page.
+    static engine::Node& Page(std::string_view part) { return *Part("Page 1").Find(part); }
+    static engine::Ref<engine::PushButton> Button(std::string_view part) {
+        return Page(part).Get<engine::PushButton>();
+    }
+    static bool IsOpen(std::string_view checkpoint) {
+        return !Page(checkpoint).Get<ButtonCheckpoint>()->lockImage->IsEnabled();
+    }
+
+    engine::Ref<LevelAsset> yard;
+};
+
+TEST_F(LevelMenuTest, ReachedCheckpointsOpenTheirButtonsAndPlayGoesOnFromTheLast) {
+    Show("MAIN");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsOpen("Checkpoints/Checkpoint 0"));
+    EXPECT_FALSE(IsOpen("Checkpoints/Checkpoint 1"));
+    EXPECT_TRUE(IsOpen("Checkpoints/Checkpoint 2"));
+    EXPECT_EQ(Button("Play")->navigation.down, Button("Checkpoints/Checkpoint 0")) << "the walk stops at a lock";
+    EXPECT_EQ(Button("Checkpoints/Checkpoint 1")->navigation.up, Button("Play"));
+
+    Button("Play")->Click();
+    ASSERT_TRUE(Reaches("GAME"));
+    ASSERT_TRUE(
+        RunUntil([] { return SceneManager::loadedScene() && SceneManager::loadedScene()->isFirstSpawnEnabled(); }));
+    EXPECT_NEAR(Dog().GetNode().Position2D().x, 13, 0.5f) << "at the porch";
+    EXPECT_EQ(*SceneManager::gameType, SceneManager::GameType::STANDARD);
+}
+
+TEST_F(LevelMenuTest, AHiddenLevelIsOnlyListedUnlessHiddenLevelsAreShown) {
+    yard->hidden = true;
+    Show("MAIN");
+    RunSeconds(0.5f);  // The play button's links are made after a while, with no checkpoints to walk.
+    EXPECT_FALSE(Page("Play").IsActive());
+    EXPECT_TRUE(Page("Checkpoints").Children().empty());
+    EXPECT_EQ(Button("Play")->navigation.left, Part("Settings").Get<engine::PushButton>());
+}
+
+TEST_F(LevelMenuTest, AHiddenLevelIsPlayableWhileHiddenLevelsAreShown) {
+    yard->hidden = true;
+    *CanvasSwitcher::showHiddenLevels = true;
+    Show("MAIN");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Page("Play").IsActive());
+    EXPECT_EQ(Page("Checkpoints").Children().Count(), 3);
+}
+
+TEST_F(LevelMenuTest, ALevelWithoutBonesLeavesItsCounterAsItWas) {
+    yard->bones.clear();
+    Show("MAIN");
+    RunSeconds(0.5f);
+    EXPECT_EQ(Page("Bones/Count").Get<engine::TextBox>()->text, "0");
+}
+
+TEST_F(LevelMenuTest, TheChallengePageStartsAChallengeFromTheFirstCheckpoint) {
+    Show("MAIN");
+    RunSeconds(0.5f);
+    Part("Page 0").Find("Play")->Get<engine::PushButton>()->Click();
+    ASSERT_TRUE(Reaches("GAME"));
+    ASSERT_TRUE(
+        RunUntil([] { return SceneManager::loadedScene() && SceneManager::loadedScene()->isFirstSpawnEnabled(); }));
+    EXPECT_TRUE(SceneManager::isChallenge());
+    EXPECT_LT(Dog().GetNode().Position2D().x, 1);
+}
+
+}  // namespace
+}  // namespace Ruvek
