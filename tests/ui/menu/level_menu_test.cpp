@@ -3,6 +3,7 @@
 #include "core/flow/scene_manager.h"
 #include "core/save/save_manager.h"
 #include "engine/content/assets.h"
+#include "engine/ui/controls/pager.h"
 #include "engine/ui/controls/push_button.h"
 #include "engine/ui/text/text_box.h"
 #include "engine/ui/visuals/picture_box.h"
@@ -68,6 +69,35 @@ TEST_F(LevelMenuTest, AHiddenLevelIsPlayableWhileHiddenLevelsAreShown) {
     RunSeconds(0.5f);
     EXPECT_TRUE(Page("Play").IsActive());
     EXPECT_EQ(Page("Checkpoints").Children().Count(), 3);
+}
+
+TEST_F(LevelMenuTest, ALevelOfOneCheckpointHasItsButtonInTheRow) {
+    yard->checkpoints.resize(1);
+    Show("MAIN");
+    RunSeconds(1);
+    const engine::Rect row = engine::AnchoredRect::Of(Page("Checkpoints")).WorldRect();
+    const engine::Vec2 button = engine::AnchoredRect::Of(Page("Checkpoints/Checkpoint 0")).WorldRect().Center();
+    EXPECT_TRUE(row.Contains(button)) << button.x << " " << button.y;
+}
+
+TEST_F(LevelMenuTest, MoreThanTwentyCheckpointsScrollInARowOfTheirOwn) {
+    const auto second = engine::Assets::Create<LevelAsset>();
+    second->guid = "yard-again";
+    second->levelSceneName = yard->levelSceneName;
+    second->checkpoints = yard->checkpoints;
+    while (yard->checkpoints.Count() < 20) yard->checkpoints.push_back(yard->checkpoints.back());
+    while (second->checkpoints.Count() < 21) second->checkpoints.push_back(second->checkpoints.back());
+    GameAsset::Instance()->levels.push_back(second);
+    Show("MAIN");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Page("Long row").IsActive());
+    EXPECT_EQ(Page("Checkpoints").Children().Count(), 20);
+    Part("Pager").Get<engine::Pager>()->JumpToPage(2);
+    RunSeconds(0.5f);
+    engine::Node& longer = *Part("Page 2").Find("Long row");
+    EXPECT_TRUE(longer.IsActive());
+    EXPECT_EQ(longer.Find("Checkpoints")->Children().Count(), 21);
+    EXPECT_TRUE(Part("Page 2").Find("Earlier")->IsActive());
 }
 
 TEST_F(LevelMenuTest, ALevelWithoutBonesLeavesItsCounterAsItWas) {
