@@ -1,8 +1,12 @@
+#include "core/data/game_asset.h"
+#include "core/data/level_asset.h"
 #include "core/save/save_manager.h"
+#include "engine/content/assets.h"
 #include "engine/input/actions.h"
 #include "engine/ui/controls/push_button.h"
 #include "engine/ui/controls/toggle_button.h"
 #include "engine/ui/localisation/translations.h"
+#include "engine/ui/visuals/picture_box.h"
 #include "hero/input/player_input.h"
 #include "ui/screen_test.h"
 #include "ui/settings/language.h"
@@ -61,6 +65,20 @@ TEST_F(SettingsTest, SwitchesOfSoundAndMusicOutlastARelaunch) {
     Show("SETTINGS");
     EXPECT_FALSE(Part("Sound").Get<engine::ToggleButton>()->IsOn());
     EXPECT_TRUE(Part("Music").Get<engine::ToggleButton>()->IsOn());
+}
+
+TEST_F(SettingsTest, AnOutfitIsWornOnceItIsOwnedAndChosen) {
+    GameAsset::Instance()->levels = {engine::Assets::Load<LevelAsset>("levels/yard")};
+    Show("SKINS");
+    Click("Skin explorer");
+    EXPECT_EQ(SaveManager::selectedSkin(), "") << "not owned yet";
+    SaveManager::SaveSkin("skin-explorer");
+    Switcher().closeAll();
+    Show("SKINS");
+    Click("Skin explorer");
+    EXPECT_EQ(SaveManager::selectedSkin(), "skin-explorer");
+    EXPECT_TRUE(Part("Skin explorer").Find("Body/Worn")->Get<engine::PictureBox>()->IsEnabled());
+    EXPECT_FALSE(Part("Skin ruvek").Find("Body/Worn")->Get<engine::PictureBox>()->IsEnabled());
 }
 
 TEST_F(SettingsTest, DeletingASlotKeepsWhatTheCurrentOneHasNotStored) {
