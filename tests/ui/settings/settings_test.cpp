@@ -81,6 +81,18 @@ TEST_F(SettingsTest, AnOutfitIsWornOnceItIsOwnedAndChosen) {
     EXPECT_FALSE(Part("Skin ruvek").Find("Body/Worn")->Get<engine::PictureBox>()->IsEnabled());
 }
 
+TEST_F(SettingsTest, MovingToAnotherSlotAndBackLosesNothing) {
+    SaveManager::SaveBone("unsaved-bone");
+    for (const char* slot : {"Slot 2", "Slot 1"}) {
+        Show("SLOTS");
+        ClickIn(slot, "Choose");
+        ASSERT_TRUE(Reaches("MAIN"));
+    }
+    EXPECT_EQ(SaveManager::CurrentUser(), 0);
+    EXPECT_TRUE(SaveManager::UserExists(1)) << "a new slot is made";
+    EXPECT_TRUE(SaveManager::HasBone("unsaved-bone"));
+}
+
 TEST_F(SettingsTest, DeletingASlotKeepsWhatTheCurrentOneHasNotStored) {
     SaveManager::SetCurrentUser(1);
     SaveManager::SetCurrentUser(0);
