@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/toggle_button.h"
 #include "engine/ui/controls/track_control.h"
+#include "engine/ui/events/event_router.h"
 #include "engine/ui/localisation/translations.h"
 #include "engine/ui/text/text_box.h"
 #include "ui/screen_test.h"
@@ -76,6 +77,53 @@ TEST_F(OlderSettingsTest, TheRecorderSwitchTurnsButRecordsNothing) {
     Press("Recorder");
     EXPECT_TRUE(NodeNamed("Recorder").Get<engine::ToggleButton>()->IsOn());
     EXPECT_FALSE(Logged("record"));
+}
+
+/// The modules that the game's settings list leaves out, in a list of their own in tests/scenes/further_modules.yaml.
+class FurtherModulesTest : public OlderSettingsTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        engine::Scenes::Load("further_modules");
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(engine::EventRouter::Current()); }));
+        RunFrames(3);
+    }
+};
+
+TEST_F(FurtherModulesTest, TheSwitchesStoreTheirSettings) {
+    Press("VSync");
+    Press("Fullscreen");
+    Press("Motion");
+    EXPECT_FALSE(SaveManager::globalSettings().vsync);
+    EXPECT_FALSE(SaveManager::globalSettings().fullscreen);
+    EXPECT_FALSE(SaveManager::motionControl());
+}
+
+TEST_F(FurtherModulesTest, TheResolutionStepsStayWithinTheScreensOwn) {
+    ASSERT_EQ(SaveManager::globalSettings().resolution, -1);
+    Press("Previous");
+    EXPECT_EQ(SaveManager::globalSettings().resolution, 0);
+    Press("Previous");
+    EXPECT_EQ(SaveManager::globalSettings().resolution, 0);
+    EXPECT_EQ(NodeNamed("Value").Get<engine::TextBox>()->text, "1280x720");
+}
+
+TEST_F(FurtherModulesTest, TheArrowKeysGoThroughEveryModule) {
+    engine::EventRouter::Current()->Select(NodeNamed("Top"));
+    std::vector<std::string> visited;
+    for (const char* key : {"Down", "Right", "Down", "Right", "Down", "Down", "Right", "Up", "Up"}) {
+        Type(key);
+        visited.push_back(engine::EventRouter::Current()->Selected()->Name());
+    }
+    EXPECT_THAT(visited, testing::ElementsAre("Previous", "Next", "Fullscreen", "Fullscreen", "Remap", "Configure",
+                                              "Motion", "Remap", "VSync"));
+}
+
+TEST_F(FurtherModulesTest, TheControlsButtonLeadsToTheRemappingScreenAndBack) {
+    Press("Remap");
+    ASSERT_TRUE(Reaches("MAPCONTROLS"));
+    Type("Escape");  // The test's canvas lies over the screens, so Done is reached by its key.
+    EXPECT_TRUE(Reaches("SETTINGS"));
 }
 
 }  // namespace
