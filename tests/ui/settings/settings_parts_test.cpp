@@ -21,23 +21,25 @@ struct RecordingWeb : engine::WebService {
     std::vector<std::string> opened;
 };
 
-/// The parts of the settings that no screen of the game uses, on the canvas of tests/scenes/older_settings.yaml.
-class OlderSettingsTest : public ScreenTest {
+/// A test scene of settings parts, on a canvas of its own, worked by the mouse.
+class SettingsPartsTest : public ScreenTest {
+protected:
+    void Open(std::string_view scene) {
+        engine::Scenes::Load(scene);
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(engine::EventRouter::Current()); }));
+        RunFrames(3);  // The lists lay themselves out.
+    }
+    void Press(std::string_view name) { ClickOn(NodeNamed(name)); }
+};
+
+/// The parts that no screen of the game uses, in tests/scenes/older_settings.yaml.
+class OlderSettingsTest : public SettingsPartsTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        engine::Scenes::Load("older_settings");
-        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(engine::EventRouter::Current()); }));
+        Open("older_settings");
     }
 
-    /// A node of the test scene, pressed with the mouse.
-    void Press(std::string_view name) {
-        const engine::Vec2 middle = engine::AnchoredRect::Of(NodeNamed(name)).WorldRect().Center();
-        engine::VirtualMouse::Press(middle);
-        RunFrames();
-        engine::VirtualMouse::Release(middle);
-        RunFrames(2);
-    }
     static std::string Label() { return NodeNamed("Label").Get<engine::TextBox>()->text; }
 };
 
@@ -80,13 +82,11 @@ TEST_F(OlderSettingsTest, TheRecorderSwitchTurnsButRecordsNothing) {
 }
 
 /// The modules that the game's settings list leaves out, in a list of their own in tests/scenes/further_modules.yaml.
-class FurtherModulesTest : public OlderSettingsTest {
+class FurtherModulesTest : public SettingsPartsTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        engine::Scenes::Load("further_modules");
-        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(engine::EventRouter::Current()); }));
-        RunFrames(3);
+        Open("further_modules");
     }
 };
 

@@ -29,11 +29,7 @@ protected:
             if (node.Name() == control) found = node;
             return !found;
         });
-        const engine::Vec2 middle = engine::AnchoredRect::Of(*found).WorldRect().Center();
-        engine::VirtualMouse::Press(middle);
-        RunFrames();
-        engine::VirtualMouse::Release(middle);
-        RunFrames(3);
+        ClickOn(*found);
     }
     static int AchievementRows() {
         return static_cast<int>(
