@@ -9,11 +9,14 @@
 #include "engine/ui/controls/pager.h"
 #include "engine/ui/controls/push_button.h"
 #include "engine/ui/events/event_router.h"
+#include "engine/ui/text/characters.h"
+#include "engine/ui/text/fonts.h"
 #include "hero/rvk_character_controller.h"
 #include "ui/screen_test.h"
 #include "ui/screens/canvas_control.h"
 #include "ui/screens/dialog_control.h"
 #include "ui/screens/transition_control.h"
+#include "ui/settings/language.h"
 
 namespace Ruvek {
 namespace {
@@ -188,6 +191,31 @@ TEST_F(CanvasSwitcherTest, TheArrowKeysReachEveryButton) {
                   CanvasSwitcher::getCurrentScreen()->GetNode().FindAllBelow<engine::PushButton>().size())
             << id;
     }
+}
+
+TEST_F(CanvasSwitcherTest, EveryScreenShowsOnlyLettersThatTheFontsHave) {
+    std::set<std::string> faults;
+    for (int language = 0; language < 3; ++language) {
+        Language::Step(1);
+        for (const char* id : {"MAIN", "SETTINGS", "SKINS", "SLOTS", "STATS", "LOADING", "GAME", "PAUSE", "WINSCREEN",
+                               "ENDSCREEN", "DEATHSCREEN", "MAPCONTROLS"}) {
+            Switcher().closeAll();
+            RunFrames(2);
+            Show(id);
+            RunSeconds(0.5f);
+            for (const auto& box : CanvasSwitcher::getCurrentScreen()->GetNode().FindAllBelow<engine::TextBox>()) {
+                std::string_view text = box->text;
+                while (!text.empty()) {
+                    const char32_t letter = engine::TakeCharacter(text);
+                    const auto weight = box->bold ? engine::FontWeight::Bold : engine::FontWeight::Regular;
+                    // Control characters are laid out as spaces.
+                    if (letter >= U' ' && engine::Fonts::Get().Find(letter, weight).index == 0)
+                        faults.insert(fmt::format("{} in {}: {}", box->GetNode().Name(), id, box->text));
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 /// Every control of the screens of the menu can be reached from every other by the arrow keys alone.
