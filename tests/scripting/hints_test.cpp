@@ -184,7 +184,14 @@ TEST_F(Hints, OnATouchScreenTheBulbIsDraggedToTheLampWhileTheHandShowsHow) {
     Type("Escape");
     ASSERT_TRUE(Reaches("GAME"));
     OpenHint();
+    {
+        const engine::VirtualPad pad;
+        RunFrames(2);
+        EXPECT_TRUE(Part("PadOffer").IsActive() && !Part("DragOffer").IsActive());
+        EXPECT_EQ(Focus(), "Spend");
+    }
     RunSeconds(1.5f);
+    EXPECT_TRUE(Part("DragOffer").IsActive() && !Part("PadOffer").IsActive());
     EXPECT_TRUE(Screen().tutorialCursor->GetNode().IsActive());
 
     // Half way there the arrow has gone, and so has the hand.

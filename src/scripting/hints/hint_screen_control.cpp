@@ -181,8 +181,7 @@ void HintScreenControl::ShowOffers() {
     }
 
     const bool touchOffer = !byFocus && locked;
-    if (touchOffer != touchOfferShown) {
-        touchOfferShown = touchOffer;
+    if (lockedContainerTouch->IsSwitchedOn() != touchOffer) {
         lockedContainerTouch->SetActive(touchOffer);
         // The target has no place of its own until its offer is laid out.
         if (touchOffer) originalDistance = CounterDistance();

@@ -75,8 +75,6 @@ private:
     void ShowOffers();
     void FollowDrag();
     void FadePages();
-
-    bool touchOfferShown = false;
 };
 
 }  // namespace Ruvek
