@@ -2,6 +2,7 @@
 #include "core/data/level_asset.h"
 #include "core/flow/scene_manager.h"
 #include "core/save/save_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/content/assets.h"
 #include "engine/ui/controls/pager.h"
 #include "engine/ui/controls/push_button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/visuals/picture_box.h"
 #include "hero/rvk_character_controller.h"
 #include "ui/menu/button_checkpoint.h"
+#include "ui/menu/menu_bone_counter.h"
 #include "ui/screen_test.h"
 
 namespace Ruvek {
@@ -98,6 +100,41 @@ TEST_F(LevelMenuTest, MoreThanTwentyCheckpointsScrollInARowOfTheirOwn) {
     EXPECT_TRUE(longer.IsActive());
     EXPECT_EQ(longer.Find("Checkpoints")->Children().Count(), 21);
     EXPECT_TRUE(Part("Page 2").Find("Earlier")->IsActive());
+}
+
+TEST_F(LevelMenuTest, TheBowlFillsByTheShareOfBonesRoundedToEven) {
+    Show("MAIN");
+    MenuBoneCounter& counter = *Page("Bones").Get<MenuBoneCounter>();
+    struct Case {
+        int held, total, picture;
+        const char* text;
+    };
+    for (const Case& test : {Case{0, 12, 0, "0/12"}, Case{12, 12, 4, "12/12"}, Case{6, 12, 2, "6/12"},
+                             Case{1, 8, 0, "1/8"}, Case{5, 8, 2, "5/8"}}) {
+        counter.setAmmounts(test.held, test.total);
+        EXPECT_EQ(counter.boneBowl->picture, counter.boneImages[test.picture]) << test.text;
+        EXPECT_EQ(counter.boneCountLabel->text, test.text);
+    }
+}
+
+TEST_F(LevelMenuTest, TheMenuOpensOnTheLastLevelPlayedAndTheDogSleepsOnlyOnLevelPages) {
+    const auto split = engine::Assets::Load<LevelAsset>("levels/split");
+    GameAsset::Instance()->levels.push_back(split);
+    const auto sleeping = [] { return Part("Sleeper").Get<engine::Animator>()->Flag("visible"); };
+    Show("MAIN");
+    RunSeconds(1);
+    engine::Pager& pager = *Part("Pager").Get<engine::Pager>();
+    EXPECT_EQ(pager.CurrentPage(), 1) << "the first level, not the challenge";
+    EXPECT_TRUE(sleeping());
+    pager.JumpToPage(0);
+    RunSeconds(1);
+    EXPECT_FALSE(sleeping());
+
+    Play("levels/split");
+    Switcher().showMainMenu();
+    ASSERT_TRUE(Reaches("MAIN"));
+    RunSeconds(1);
+    EXPECT_EQ(Part("Pager").Get<engine::Pager>()->CurrentPage(), 2);
 }
 
 TEST_F(LevelMenuTest, ALevelWithoutBonesLeavesItsCounterAsItWas) {
