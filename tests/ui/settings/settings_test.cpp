@@ -1,5 +1,6 @@
 #include "core/data/game_asset.h"
 #include "core/data/level_asset.h"
+#include "core/data/level_records.h"
 #include "core/save/save_manager.h"
 #include "engine/content/assets.h"
 #include "engine/input/actions.h"
@@ -103,6 +104,25 @@ TEST_F(SettingsTest, DeletingASlotKeepsWhatTheCurrentOneHasNotStored) {
     EXPECT_FALSE(SaveManager::UserExists(1));
     EXPECT_EQ(SaveManager::CurrentUser(), 0);
     EXPECT_TRUE(SaveManager::HasBone("unsaved-bone"));
+}
+
+TEST_F(SettingsTest, TheStatisticsCountEveryLevelAndListThoseThatArePlayable) {
+    const auto yard = engine::Assets::Load<LevelAsset>("levels/yard");
+    const auto preview = engine::Assets::Create<LevelAsset>();
+    preview->preview = true;
+    preview->levelName = "Faraway";
+    preview->bones = {engine::Assets::Create<BoneAsset>()};
+    preview->bones.front()->guid = "faraway-bone";
+    GameAsset::Instance()->levels = {yard, engine::Assets::Load<LevelAsset>("levels/split"), preview};
+    SaveManager::SaveBone(*yard->bones.front());
+    Show("STATS");
+    std::vector<std::string> rows;
+    for (const auto& row : CanvasSwitcher::getCurrentScreen()->GetNode().FindAllBelow<StatsUIItemNameValue>()) {
+        rows.push_back(row->nameLabel() + (row->valueLabel().empty() ? "" : " " + row->valueLabel()));
+    }
+    EXPECT_THAT(rows, testing::ElementsAre("Achievements", "Statistics", "All bones 1/2", "All bulbs 0/1",
+                                           "All outfits 0/2", "Level ", "\tBones 1/1", "\tBulbs 0/1", "\tOutfits 0/2",
+                                           "Level ", "\tBones 0/0", "\tOutfits 0/0"));
 }
 
 TEST_F(SettingsTest, TheAchievementsAreBuiltOnceForQuickLanguageChangesAndNotAfterClosing) {
