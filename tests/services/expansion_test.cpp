@@ -5,6 +5,7 @@
 #include "engine/platform/services/android_bridge.h"
 #include "services/expansion/dlc_manager.h"
 #include "services/expansion/download_status.h"
+#include "services/expansion/local_notification.h"
 #include "services/expansion/quillmarch_sdk.h"
 #include "support/engine_test.h"
 
@@ -18,13 +19,15 @@ using Quillmarch::SDK::QuillmarchSDK;
 struct FakeSdk : engine::AndroidBridge {
     bool IsAvailable() const override { return true; }
     Handle Activity() override { return {7}; }
-    Value Invoke(std::string_view, std::string_view method, const Arguments&) override {
+    Value Invoke(std::string_view, std::string_view method, const Arguments& arguments) override {
         calls.emplace_back(method);
+        if (!arguments.empty())
+            if (const auto* text = std::get_if<std::string>(&arguments.front())) sent.push_back(*text);
         if (method == "GetOBBFilePatch") return file;
         if (method == "CreateDownloadOBBRequest") return request;
         if (method == "WaitForLastOBBRequest") return Next(waits, DownloadStatus::ANDROID_DOWNLOAD_STILL_WAITING);
         if (method == "GetDownloadStatus") return Next(progress, 0.f);
-        return true;
+        return accepted;
     }
 
     template <class T>
@@ -39,7 +42,9 @@ struct FakeSdk : engine::AndroidBridge {
     std::int64_t request = DownloadStatus::ANDROID_DOWNLOAD_OBB_FILE_REQUESTED;
     std::deque<std::int64_t> waits;
     std::deque<float> progress;
+    bool accepted = true;
     std::vector<std::string> calls;
+    std::vector<std::string> sent;
 };
 
 class ExpansionTest : public EngineTest {
@@ -153,6 +158,39 @@ TEST_F(ExpansionTest, ARequestLeftFromTheLastRunIsMadeAgainAndMayFindTheFile) {
     Launch(DownloadStatus::ANDROID_DOWNLOAD_OBB_FILE_ALREADY_EXIST);
     EXPECT_TRUE(DLCManager::IsBundleLoaded());
     EXPECT_EQ(Remembered(), 1);
+}
+
+TEST_F(ExpansionTest, NotificationsCrossTheBridgeAsCompactJson) {
+    using Quillmarch::SDK::Notifications::LocalNotification;
+    namespace Utils = Quillmarch::SDK::Utils::QuillmarchUtils;
+    FakeSdk& sdk = Launch();
+    sdk.sent.clear();  // The configuration.
+    const LocalNotification now(1, "Ruvek", "Dreams \"again\"");
+    EXPECT_EQ(now.unixTimeStamp, 0);
+    const LocalNotification later(2, "Ruvek", "Wake up", Utils::ConvertUnixTimeMillisToDateTime(1767225600123));
+    EXPECT_EQ(Utils::ConvertDateTimeToUnixTimeMillis(later.sheduleDate()), 1767225600123);
+
+    EXPECT_TRUE(QuillmarchSDK::showNotification(now));
+    EXPECT_TRUE(QuillmarchSDK::scheduleNotifications({now, later}));
+    EXPECT_THAT(sdk.sent,
+                testing::ElementsAre(R"({"id":1,"title":"Ruvek","text":"Dreams \"again\"","unixTimeStamp":0})",
+                                     R"([{"id":1,"title":"Ruvek","text":"Dreams \"again\"","unixTimeStamp":0},)"
+                                     R"({"id":2,"title":"Ruvek","text":"Wake up","unixTimeStamp":1767225600123}])"));
+    EXPECT_EQ(Utils::ArrayToJSON(engine::List<LocalNotification>{}), "[]");
+    const auto back = Utils::JSONToArray<LocalNotification>(sdk.sent[1]);
+    ASSERT_EQ(back.Count(), 2);
+    EXPECT_EQ(back[1].unixTimeStamp, 1767225600123);
+    EXPECT_EQ(back[0].text, now.text);
+
+    sdk.accepted = false;
+    EXPECT_FALSE(QuillmarchSDK::cancelAllNotifications());
+    EXPECT_TRUE(Logged("Quillmarch SDK cancel all notifications failed."));
+}
+
+TEST_F(ExpansionTest, WithoutAndroidANotificationFailsQuietly) {
+    LaunchServices();
+    EXPECT_FALSE(QuillmarchSDK::showNotification({1, "Ruvek", "Hello"}));
+    ExpectError("ShowNotification");
 }
 
 }  // namespace
