@@ -105,6 +105,8 @@ TEST_F(ExpansionTest, ADownloadIsFollowedToItsEndAndItsBundleLoadedThenAndAtEach
     EXPECT_EQ(Remembered(), 1);
     EXPECT_FALSE(DLCManager::IsBundleLoaded()) << "it loads over several frames";
     EXPECT_EQ(DLCManager::GetDownloadPercent(), 0);
+    DLCManager::StartDownload();  // Nor while it loads, or it would load twice.
+    EXPECT_EQ(std::ranges::count(sdk.calls, "CreateDownloadOBBRequest"), 1);
     ASSERT_TRUE(RunUntil([] { return DLCManager::IsBundleLoaded(); }));
     EXPECT_EQ(DLCManager::GetDownloadPercent(), 1);
     EXPECT_TRUE(HasExtraScene());
