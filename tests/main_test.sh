@@ -3,7 +3,7 @@
 # Plays the real game in a real window on a virtual X server, with real key presses and mouse clicks: into the
 # settings by keys, the next language by a click, back by Escape, and out through the quit dialog by clicks. First it
 # makes sure that a missing display or OpenGL ES 3 stops the game with one line.
-# Exits 77 (skipped) when Xvfb or xdotool is missing.
+# Exits 77 (skipped) when Xvfb, xdotool or xwd is missing; `scripts/setup --tests` installs them.
 set -euo pipefail
 
 ruvek=$1
@@ -84,13 +84,15 @@ wait_for() {
 click() {
     xdotool mousemove --window "$window" "$1" "$2"
     sleep 0.2
-    xdotool click --window "$window" 1
+    xdotool click 1
 }
 
 wait_for 450 330 orange "the menu's Play button"
-xdotool key --window "$window" Left
+# Through the server's test extension, as a keyboard would: keys go to the window under the pointer.
+xdotool mousemove --window "$window" 480 20
+xdotool key Left
 sleep 0.3
-xdotool key --window "$window" Return
+xdotool key Return
 wait_for 440 436 cream "the settings page"
 
 click 782 436
@@ -100,7 +102,7 @@ for _ in $(seq 100); do
 done
 grep -qs '"language" "Czech"' "$work/data/preferences.txt" || fail "a click on the next language did not choose Czech"
 
-xdotool key --window "$window" Escape
+xdotool key Escape
 wait_for 450 330 orange "the menu, after Escape,"
 click 40 478
 wait_for 540 350 orange "the quit dialog's OK button"
