@@ -98,6 +98,13 @@ children: [{name: Jar, children: [{name: Lid}, {name: Label}]}]
     EXPECT_EQ(twin->shelves[0].item, twin->GetNode().Find("Jar"));
 }
 
+TEST_F(Content, ALargeSceneTakesInItsPieces) {
+    WriteFile("scenes/big/east.yaml", "{name: East, children: [{name: Gate}]}");
+    WriteFile("scenes/big.yaml", "- {name: Level, children: [{from: scenes/big/east, position: [40, 0]}]}");
+    Scenes::Load("big");
+    EXPECT_EQ(NodeNamed("Gate").Position().x, 40);
+}
+
 TEST_F(Content, EachFaultNamesItsFileAndLine) {
     WriteFile("templates/loop.yaml", "\nchildren: [{from: loop}]");
     const std::pair<std::string, std::string> cases[] = {
