@@ -1,7 +1,5 @@
 #include "scripting/setpieces/mars/mars_tubes.h"
 
-#include <fmt/core.h>
-
 #include "engine/animation/animator.h"
 #include "engine/content/type.h"
 #include "scripting/triggers/collision_trigger.h"
@@ -9,12 +7,16 @@
 namespace Ruvek {
 namespace {
 
-std::string LegTrigger(int leg) {
-    return fmt::format("Leg_{}_Trigger", leg);
+// The machine's parameters for legs 2 to 5.
+constexpr std::string_view kLegTriggers[] = {"Leg_2_Trigger", "Leg_3_Trigger", "Leg_4_Trigger", "Leg_5_Trigger"};
+constexpr std::string_view kTubeSuccesses[] = {"Tube_2_Success", "Tube_3_Success", "Tube_4_Success", "Tube_5_Success"};
+
+std::string_view LegTrigger(int leg) {
+    return kLegTriggers[leg - 2];
 }
 
-std::string TubeSuccess(int leg) {
-    return fmt::format("Tube_{}_Success", leg);
+std::string_view TubeSuccess(int leg) {
+    return kTubeSuccesses[leg - 2];
 }
 
 }  // namespace
