@@ -5,6 +5,7 @@
 #include "core/flow/scene_manager.h"
 #include "core/game.h"
 #include "core/startup/intro_logos_animation_controller.h"
+#include "core/startup/quality_settings_manager.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/render/drawing.h"
@@ -78,8 +79,11 @@ void Session::SkipMenus() {
 void Session::Step(bool mustDraw) {
     if (!application) throw std::runtime_error("the game is not running");
     if (settings.watch) pacer.WaitForFrame();
-    // Nothing keeps a picture of plain play, so those frames need drawing only when somebody looks.
-    const bool plainPlay = Ruvek::CanvasSwitcher::isGame() && !Ruvek::SceneManager::isChallenge();
+    // Nothing keeps a picture of plain play, so those frames need drawing only when somebody looks; but reflections
+    // show the frame before.
+    const bool reflecting =
+        Ruvek::QualitySettingsManager::postprocess() && Ruvek::QualitySettingsManager::reflections() > 0;
+    const bool plainPlay = Ruvek::CanvasSwitcher::isGame() && !Ruvek::SceneManager::isChallenge() && !reflecting;
     engine::Window::SkipDrawing(plainPlay && !mustDraw && !settings.watch && !settings.shots.empty());
     if (beforeFrame) beforeFrame();
     application->RunFrame(frameSeconds);

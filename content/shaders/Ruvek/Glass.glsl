@@ -5,6 +5,10 @@ uniform float _Mirror = 0.5;
 
 vec4 Shade() {
     vec4 glass = color * _Color;
-    if (Has(_MainTex)) glass.rgb = mix(glass.rgb, Sample(_MainTex, uv).rgb, _Mirror);
+    // A picture just made stays clear until a frame has been drawn into it.
+    if (Has(_MainTex)) {
+        vec4 mirrored = Sample(_MainTex, uv);
+        glass.rgb = mix(glass.rgb, mirrored.rgb, _Mirror * mirrored.a);
+    }
     return glass;
 }

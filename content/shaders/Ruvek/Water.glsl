@@ -14,7 +14,10 @@ vec4 Shade() {
     // Two paler sheets under the crest, each following the waves a little less.
     vec2 sheets = clamp((uv.y - vec2(0.94, 0.86)) / pixel, 0.0, 1.0);
     water.rgb = mix(water.rgb, _CrestColor.rgb, _Layers * (sheets.x + sheets.y));
-    if (Has(_Reflection)) water = mix(water, vec4(Sample(_Reflection, uv2).rgb, 1.0), _Mirror * color.a);
+    if (Has(_Reflection)) {
+        vec4 mirrored = Sample(_Reflection, uv2);
+        water = mix(water, vec4(mirrored.rgb, 1.0), _Mirror * color.a * mirrored.a);
+    }
 
     float pixelsDown = (1.0 - uv.y) / pixel;
     water = mix(_CrestColor, water, clamp(pixelsDown - _CrestPixels, 0.0, 1.0));

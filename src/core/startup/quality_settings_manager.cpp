@@ -54,6 +54,12 @@ QualityState QualitySettingsManager::Quality() {
     return *currentQuality;
 }
 
+// A custom choice is made switch by switch.
+void QualitySettingsManager::Describe(engine::Type<QualitySettingsManager>& type) {
+    type.Operation("SetPostprocess", &QualitySettingsManager::SetPostprocess)
+        .Operation("SetReflections", &QualitySettingsManager::SetReflections);
+}
+
 void QualitySettingsManager::SetQuality(QualityState quality) {
     currentQuality = quality;
     UpdateQuality();

@@ -11,7 +11,7 @@ enum class DeviceSize { phone, phablet, tablet, screen };
 /// Turns the slot's graphics choice into switches, and tells the visuals when they change.
 class QualitySettingsManager : public engine::Component {
 public:
-    static void Describe(engine::Type<QualitySettingsManager>&) {}
+    static void Describe(engine::Type<QualitySettingsManager>& type);
 
     inline static engine::Static<engine::Event<QualityState>> OnUpdateQuality;
     inline static engine::Static<engine::Event<bool>> onPostgprocessChanged;

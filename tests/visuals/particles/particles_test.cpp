@@ -129,11 +129,12 @@ TEST_F(SwarmTest, AnswersQueriesAndKillsByArea) {
 
 TEST_F(SwarmTest, ASteadyFrameOfAllVisualsAllocatesNothing) {
     LoadSwarm("minDiffusingTime: 1, minFlockingTime: 1");
-    for (const char* name :
-         {"electric_rope", "slack_rope", "swinging_rope", "hint_balloon", "glass", "cloud", "floating"}) {
+    for (const char* name : {"electric_rope", "slack_rope", "swinging_rope", "rope", "hint_balloon", "glass", "cloud",
+                             "floating", "swaying", "sparks", "shadow", "fish"}) {
         Load(fmt::format("{{from: visuals/{}, position: [0, 2]}}", name));
     }
     Load("{from: visuals/water, position: [0, -1]}");
+    Load("{from: visuals/lava, position: [3, -1]}");
     RunSeconds(5);
     const std::size_t before = AllocationCount();
     RunSeconds(3);

@@ -174,10 +174,14 @@ TEST_F(DrawnSurfacesTest, WaterAndGlassReflectOnlyWhileTheSettingsAllow) {
         return std::pair(water.r - water.g, glass.r - glass.g);
     };
     const auto plain = redness();
+    const engine::Color32 clearGlass = Shot().At(60, 80);
 
     QualitySettingsManager::SetQuality(QualityState::CUSTOM);
     QualitySettingsManager::SetPostprocess(true);
     QualitySettingsManager::SetReflections(3);
+    // The first frame has no picture of the one before: the glass must not go dark for it.
+    EXPECT_THAT(Shot().At(60, 80), Shows(fmt::format("#{:02x}{:02x}{:02x}{:02x}", clearGlass.r, clearGlass.g,
+                                                     clearGlass.b, clearGlass.a)));
     const auto mirrored = redness();
     EXPECT_GT(mirrored.first, plain.first + 30);
     EXPECT_GT(mirrored.second, plain.second + 30);

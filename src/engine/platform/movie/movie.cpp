@@ -18,10 +18,10 @@ namespace {
 
 constexpr const char* kModule = "libruvek-movie.so";
 
-/// Beside the program in a build tree, under lib/ once installed.
+/// Beside the program in a build tree, under lib/ruvekland/ once installed.
 std::filesystem::path FindModule() {
     const std::filesystem::path beside = Files::ProgramFolder() / kModule;
-    return exists(beside) ? beside : Files::ProgramFolder().parent_path() / "lib" / kModule;
+    return exists(beside) ? beside : Files::ProgramFolder().parent_path() / "lib" / "ruvekland" / kModule;
 }
 
 std::unique_ptr<MovieDecoder> OpenDecoder(const std::filesystem::path& file) {
