@@ -34,6 +34,8 @@ void ButtonDebugMode::Describe(engine::Type<ButtonDebugMode>& type) {
         .Operation("Click", &ButtonDebugMode::Click);
 }
 
+ButtonDebugMode::ButtonDebugMode() : tapCount(RUVEK_DEBUG_TAPS), tapDuration(RUVEK_DEBUG_TAP_SECONDS) {}
+
 void ButtonDebugMode::Click() {
     if (*SaveManager::debugMode) return;
     const float now = engine::Clock::RealNow();

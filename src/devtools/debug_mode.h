@@ -14,12 +14,15 @@ class ButtonDebugMode : public engine::Component {
 public:
     static void Describe(engine::Type<ButtonDebugMode>& type);
 
+    /// With the defaults of the build.
+    ButtonDebugMode();
+
     void Click();
 
     /// The tap that begins a run does not count.
-    float tapCount = 6;
+    float tapCount;
     /// A gap of this many real seconds begins a new run.
-    float tapDuration = 1;
+    float tapDuration;
 
 private:
     static engine::Routine DebugMode();

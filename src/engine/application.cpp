@@ -117,8 +117,14 @@ void Application::Update() {
 void Application::Draw() {
     Drawing::DrawCameras();
     Canvas::DrawOverlays();
+    // Where there is no mouse, the first finger works the immediate GUI in its place.
     const ButtonState& click = Input::Mouse(MouseButton::Left);
-    Gui::Run(Input::MousePosition(), click.held || click.pressed);
+    const std::span<const Touch> touches = Input::Touches();
+    if (click.held || click.pressed || touches.empty()) {
+        Gui::Run(Input::MousePosition(), click.held || click.pressed);
+    } else {
+        Gui::Run(touches.front().position, !touches.front().lifted);
+    }
 }
 
 void Application::EndFrame() {

@@ -1,4 +1,5 @@
 #include "devtools/game_gizmos.h"
+#include "devtools/gizmo_shapes.h"
 #include "devtools/readouts.h"
 #include "devtools/test_gui.h"
 #include "engine/input/virtual_devices.h"
@@ -18,6 +19,9 @@ using namespace engine;
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
+const Color kTeal = ParseColor("#4fe0cf").value();
+const Color kOrange = ParseColor("#ffb347").value();
+const Color kRose = ParseColor("#e8505b").value();
 
 struct GizmoPainter : Component, CameraHooks {
     static void Describe(Type<GizmoPainter>&) {}
@@ -37,6 +41,7 @@ protected:
 
     static Vec2 OnScreen(Vec2 point) { return Vec2(Camera::Main()->WorldToScreen(ToVec3(point))); }
     Image Painted(std::function<void(Camera&)> paint) {
+        On<GizmoShapes>("Camera")->SetEnabled(false);
         NodeNamed("Camera").Add<GizmoPainter>()->paint = std::move(paint);
         return Shot();
     }
@@ -76,6 +81,16 @@ TEST_F(DiagnosticsTest, OnlyTheImmediateGizmosDraw) {
     EXPECT_TRUE(Has(shot, {11.5f, 6.5f}, kRed));
     EXPECT_TRUE(Has(shot, {11, 8}, kGreen));
     EXPECT_FALSE(Has(shot, {-14, 2}, kRed));
+}
+
+TEST_F(DiagnosticsTest, ASceneListsTheShapesToDraw) {
+    const Image shot = Shot();
+    EXPECT_TRUE(Has(shot, {-17, -3}, kWhite));
+    EXPECT_TRUE(Has(shot, {-12.5f, 4}, kTeal));
+    EXPECT_TRUE(Has(shot, {-15, 4}, Camera::Main()->background));
+    EXPECT_TRUE(Has(shot, {-8, 5}, kOrange));
+    EXPECT_FALSE(Has(shot, {-5, 4.5f}, kOrange));
+    EXPECT_TRUE(Has(shot, {7, 7}, kRose));
 }
 
 TEST_F(DiagnosticsTest, APassIsCulledByWhereItLiesBeforeItsMatrix) {

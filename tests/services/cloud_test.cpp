@@ -82,8 +82,8 @@ struct FakeBackend : BackendService {
 struct FakeWeb : WebService {
     explicit FakeWeb(Server& server) : server(server) {}
 
-    Reply<std::string> Download(std::string_view url) override {
-        return server.Promise<std::string>("download", [this, url = std::string(url)] { return server.files.at(url); });
+    Reply<std::string> Fetch(const std::string& url) override {
+        return server.Promise<std::string>("download", [this, url] { return server.files.at(url); });
     }
 
     Server& server;
@@ -141,7 +141,7 @@ components:
     std::string Answers() { return Take(answers); }
 
     void LogIn(const std::string& who) {
-        ParseController::Login({who, "secret-token"}, [](bool success, const auto&) { EXPECT_TRUE(success); });
+        ParseController::Login(who, "secret-token", {}, [](bool success, const auto&) { EXPECT_TRUE(success); });
         Requests();
     }
     void Upload(const std::string& text) {
@@ -265,6 +265,13 @@ TEST_P(CloudTest, FailuresAreAnsweredAndCreateNothing) {
     Settle();
     Download();
     EXPECT_EQ(Answers(), "sent none");
+
+    server.failing.clear();
+    server.records["ann"].Find<BackendFile>("saveFile")->url = "file:///etc/passwd";
+    Requests();
+    Download();
+    EXPECT_EQ(Answers(), "none");
+    EXPECT_EQ(Requests(), "find");
 }
 
 TEST_P(CloudTest, AnotherPlayerDoesNotInheritTheSave) {

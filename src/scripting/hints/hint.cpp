@@ -1,6 +1,8 @@
 #include "scripting/hints/hint.h"
 
+#include "core/data/level_asset.h"
 #include "core/data/level_records.h"
+#include "core/save/save_manager.h"
 #include "engine/content/type.h"
 #include "engine/physics/collider.h"
 #include "hero/rvk_character_controller.h"
@@ -13,7 +15,16 @@ void Hint::Describe(engine::Type<Hint>& type) {
     type.Field("hintAsset", &Hint::hintAsset)
         .Field("onTriggerEnter", &Hint::onTriggerEnter)
         .Field("onTriggerExit", &Hint::onTriggerExit)
-        .Field("onUnlock", &Hint::onUnlock);
+        .Field("onUnlock", &Hint::onUnlock)
+        .Field("visited", &Hint::visited);
+}
+
+void Hint::OnWake() {
+    visited = false;
+    hintGUID = hintAsset ? hintAsset->guid : "";
+    levelGUID = hintAsset && hintAsset->level ? hintAsset->level->guid : "";
+    levelData.reset();
+    if (const LevelData* level = SaveManager::GetLevel(levelGUID)) levelData = *level;
 }
 
 void Hint::OnOverlapBegin(engine::Collider& other) {

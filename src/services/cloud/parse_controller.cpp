@@ -33,9 +33,10 @@ void ParseController::Init() {
     host->SetActive(true);
 }
 
-void ParseController::Login(const engine::SocialCredentials& credentials, LoginDelegate onComplete) {
+void ParseController::Login(std::string userId, std::string accessToken,
+                            std::chrono::system_clock::time_point tokenExpiration, LoginDelegate onComplete) {
     Init();
-    Run(LoginCoroutine(credentials, std::move(onComplete)));
+    Run(LoginCoroutine({std::move(userId), std::move(accessToken), tokenExpiration}, std::move(onComplete)));
 }
 
 void ParseController::logout() {
@@ -80,7 +81,7 @@ engine::Routine ParseController::LoginCoroutine(engine::SocialCredentials creden
 
     // Another player must not inherit the record, with the save in it.
     UserData& record = *_userData;
-    if (record && record->user()->id == user->id) {
+    if (record && record->user() && record->user()->id == user->id) {
         record->SetUser(user);
     } else {
         record = std::make_shared<ParseUserData>(user);

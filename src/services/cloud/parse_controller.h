@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/base/ref.h"
 #include "engine/base/static.h"
 #include "services/cloud/parse_user_data.h"
@@ -22,7 +24,9 @@ public:
 
     /// Only the first call does anything.
     static void Init();
-    static void Login(const engine::SocialCredentials& credentials, LoginDelegate onComplete);
+    /// The token is a secret, which is neither logged nor kept.
+    static void Login(std::string userId, std::string accessToken,
+                      std::chrono::system_clock::time_point tokenExpiration, LoginDelegate onComplete);
     /// Parts the social account from the backend's user.
     static void logout();
     static void LoadPlayerData(LoadPlayerDataDelegate onComplete);

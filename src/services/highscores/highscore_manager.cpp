@@ -23,11 +23,13 @@ void HighscoreManager::Init() {
 }
 
 bool HighscoreManager::ReportBestHighscore(std::string_view ID, int value) {
+    Init();
     engine::Log::Info("ReportBestHighscore: {}, value: {}", ID, value);
     return Report(ID, value);
 }
 
 bool HighscoreManager::ReportBestTime(std::string_view ID, float seconds) {
+    Init();
     engine::Log::Info("ReportBestTime: {}, value: {}", ID, seconds);
     return ReportBestHighscore(ID, engine::RoundToInt(seconds * kHundredthsInSecond));
 }

@@ -4,6 +4,7 @@
 #include "core/utils/text_utils.h"
 #include "engine/base/log.h"
 #include "engine/content/type.h"
+#include "engine/platform/device.h"
 #include "services/cloud/parse_controller.h"
 #include "services/cloud/replies.h"
 #include "services/social/facebook_button.h"
@@ -15,6 +16,11 @@ using engine::BackendService;
 using engine::SocialService;
 
 RUVEK_REGISTER(FacebookManager);
+
+bool FacebookManager::supportsFacebook() {
+    const engine::Platform platform = engine::Device::Current().platform;
+    return (platform == engine::Platform::Android && platform == engine::Platform::IPhone) || *assumeSupport;
+}
 
 bool FacebookManager::isFacebookLoggedIn() {
     return supportsFacebook() && SocialService::Current().IsLoggedIn();
@@ -76,12 +82,13 @@ void FacebookManager::RefreshButton() {
 void FacebookManager::OnFacebookConnect() {
     const engine::SocialCredentials login = SocialService::Current().Credentials().value();
     Log::Info("ParseController Login {}", login.userId);
-    ParseController::Login(login, [self = engine::Ref<FacebookManager>(this)](bool success, const User& user) {
-        if (!self) return;
-        self->RefreshButton();
-        Log::Info("ParseController Login / success: {}", TrueOrFalse(success));
-        if (success && user) self->OnFacebookLoginComplete(user);
-    });
+    ParseController::Login(login.userId, login.token, login.expiry,
+                           [self = engine::Ref<FacebookManager>(this)](bool success, const User& user) {
+                               if (!self) return;
+                               self->RefreshButton();
+                               Log::Info("ParseController Login / success: {}", TrueOrFalse(success));
+                               if (success && user) self->OnFacebookLoginComplete(user);
+                           });
 }
 
 void FacebookManager::OnFacebookLoginComplete(const User& user) {

@@ -18,8 +18,8 @@ public:
     /// For tests, which have no other way into the feature.
     inline static engine::Static<bool> assumeSupport;
 
-    /// The feature is switched off on every platform.
-    static bool supportsFacebook() { return *assumeSupport; }
+    /// It asks for a device that is both kinds of phone at once, so the feature is off on every platform.
+    static bool supportsFacebook();
     static bool isFacebookLoggedIn();
 
     void facebookButtonPress(FacebookButton& buttonFB);

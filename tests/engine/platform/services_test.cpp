@@ -14,6 +14,10 @@ struct RecordingBrowser : WebService {
         opened.push_back(url);
         return true;
     }
+    Reply<std::string> Fetch(const std::string& url) override {
+        opened.push_back(url);
+        return Reply<std::string>::Success("page");
+    }
 
     std::vector<std::string> opened;
 };
@@ -32,12 +36,13 @@ TEST_F(Services, WhatIsUnavailableAnswersAtOnceThatItFailed) {
     EXPECT_THROW(AndroidBridge::Current().Ask<bool>("Class", "Method"), BridgeError);
 }
 
-TEST_F(Services, OnlyWebAddressesReachTheBrowser) {
+TEST_F(Services, OnlyWebAddressesReachTheBrowserOrAreDownloaded) {
     auto& browser = WebService::Install<RecordingBrowser>();
     for (const char* url : {"", "file:///bin/sh", "/bin/sh", "--help", "https://example.com"}) {
         WebService::Current().OpenPage(url);
+        EXPECT_EQ(WebService::Current().Download(url).Succeeded(), !browser.opened.empty()) << url;
     }
-    EXPECT_THAT(browser.opened, testing::ElementsAre("https://example.com"));
+    EXPECT_THAT(browser.opened, testing::ElementsAre("https://example.com", "https://example.com"));
 }
 
 TEST_F(Services, AReplacementEndsWithTheApplication) {

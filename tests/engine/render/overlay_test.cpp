@@ -1,3 +1,4 @@
+#include "engine/input/virtual_devices.h"
 #include "engine/render/gui.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen_text.h"
@@ -93,6 +94,20 @@ TEST_F(EngineTest, AGuiButtonClicksOnceOnReleaseEvenWithoutDrawing) {
     };
     for (const bool held : {false, false, true, true, false, false}) Gui::Run({140, Window::Height() - 40}, held);
     EXPECT_THAT(clicked, testing::ElementsAre(1));
+}
+
+TEST_F(EngineTest, AFingerClicksAGuiButtonAsTheMouseWould) {
+    int clicks = 0;
+    Node::Create("Panel")->Add<GuiProbe>()->draw = [&] {
+        if (Gui::Button({100, 0, 80, 80}, "Tap")) ++clicks;
+    };
+    const Vec2 button(140, Window::Height() - 40);
+    RunFrames();
+    VirtualTouchScreen::Press(button);
+    RunFrames(2);
+    VirtualTouchScreen::Release(button);
+    RunFrames(2);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

@@ -15,6 +15,13 @@ bool IsConnected(const ifaddrs& link) {
     return link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6;
 }
 
+// A local file or a program would as readily be opened or read.
+bool IsWebAddress(std::string_view url) {
+    if (url.starts_with("https://") || url.starts_with("http://")) return true;
+    Log::Warning("Not a web address: \"{}\"", url);
+    return false;
+}
+
 }  // namespace
 
 bool WebService::IsReachable() const {
@@ -27,15 +34,15 @@ bool WebService::IsReachable() const {
 }
 
 bool WebService::OpenPage(std::string_view url) {
-    // The desktop's opener would as readily run a local file.
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
-        Log::Warning("Not a web address: \"{}\"", url);
-        return false;
-    }
-    return ShowInBrowser(std::string(url));
+    return IsWebAddress(url) && ShowInBrowser(std::string(url));
 }
 
-Reply<std::string> WebService::Download(std::string_view) {
+Reply<std::string> WebService::Download(std::string_view url) {
+    if (!IsWebAddress(url)) return Reply<std::string>::Failure("Not a web address");
+    return Fetch(std::string(url));
+}
+
+Reply<std::string> WebService::Fetch(const std::string&) {
     return Reply<std::string>::Failure("There is no web client on this device");
 }
 

@@ -17,11 +17,13 @@ public:
     /// Shows an http or https address in the player's browser, and says whether that worked.
     bool OpenPage(std::string_view url);
 
-    /// The body of the page at `url`. The desktop build has no web client, so there it faults at once.
-    virtual Reply<std::string> Download(std::string_view url);
+    /// The body of the page at an http or https address; any other address faults at once.
+    Reply<std::string> Download(std::string_view url);
 
 protected:
     virtual bool ShowInBrowser(const std::string& url);
+    /// The desktop build has no web client, so there it faults at once.
+    virtual Reply<std::string> Fetch(const std::string& url);
 };
 
 }  // namespace engine
