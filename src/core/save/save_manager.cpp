@@ -103,7 +103,8 @@ void SaveManager::InitGlobalSettingsData() {
     auto& record = state->globalSettings;
     if (record) return;
     try {
-        record = SaveJson::ReadGlobalSettings(Preferences::GetString(SAVE_DATA_GLOBAL_KEY, "null"));
+        const std::string text = Preferences::GetString(SAVE_DATA_GLOBAL_KEY);
+        if (!text.empty()) record = SaveJson::ReadGlobalSettings(text);
     } catch (const std::exception& failure) {
         engine::Log::Warning("SaveManager, InitGlobalSettingsData, Deserialization Failed! Exception: {}",
                              failure.what());
