@@ -1,5 +1,7 @@
 #include "core/checkpoints/checkpoint.h"
 #include "core/data/game_asset.h"
+#include "core/data/level_records.h"
+#include "core/flow/level_streaming.h"
 #include "core/flow/load_level_trigger.h"
 #include "core/flow/scene_manager.h"
 #include "core/save/save_manager.h"
@@ -92,6 +94,23 @@ TEST_F(Flow, WithoutASpawnPointTheDogIsPutOnGroundWithinReach) {
         SceneManager::RespawnImmediate();
         EXPECT_NEAR(Dog().position().y, expected, 0.02f);
     }
+}
+
+TEST_F(Flow, APartThatIsLoadedOrStillLoadingIsNotLoadedAgain) {
+    Play("levels/split");
+    LevelStreamingController& streaming = *engine::Scenes::Find<LevelStreamingController>();
+    const auto eastCheckpoints = [] {
+        int count = 0;
+        for (const auto& checkpoint : engine::Scenes::FindAll<Checkpoint>())
+            count += checkpoint->checkpointAsset == engine::Assets::Load<CheckpointAsset>("levels/split#east");
+        return count;
+    };
+    streaming.addPart(1);
+    streaming.addPart(1);
+    RunSeconds(1);
+    streaming.addPart(1);
+    RunSeconds(1);
+    EXPECT_EQ(eastCheckpoints(), 1);
 }
 
 TEST_F(Flow, TheLastBoneBringsTheRewardSkinAndWhatIsHeldIsGoneNextTime) {
