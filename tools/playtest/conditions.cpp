@@ -99,7 +99,8 @@ Condition ReadFieldTest(Words& words, const std::string& name) {
     const engine::Data text{.kind = engine::Data::Kind::Scalar, .text = words.Word()};
     return [read, wanted = engine::Reader().ReadValue(text, *field->type)] {
         const engine::Value value = read();
-        return value.integer == wanted.integer && value.numbers == wanted.numbers && value.text == wanted.text;
+        return value.integer == wanted.integer && value.numbers == wanted.numbers && value.text == wanted.text &&
+               value.object.Target() == wanted.object.Target();
     };
 }
 
