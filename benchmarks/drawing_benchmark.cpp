@@ -65,6 +65,7 @@ void SmallPictures(benchmark::State& state, std::string_view svg) {
     RunFrames(state, application, camera);
     const Geometry& shown = picture->GeometryFor(Window::Size().y / (2 * camera.size));
     state.counters["triangles each"] = shown.triangles.Count() / 3;
+    state.counters["vertices each"] = shown.vertices.Count();
 }
 BENCHMARK_CAPTURE(SmallPictures, OneShape, kLeaf)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(SmallPictures, TwoShapes, kLeafWithBerry)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();

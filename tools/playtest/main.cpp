@@ -16,17 +16,27 @@ void PrintTypes() {
 }
 
 bool Check(const engine::Options& options) {
+    // A fault in a file that many others take in would be told once for each of them.
+    std::set<std::string> faults;
+    engine::Log::Redirect([&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error && !faults.emplace(text).second) return;
+        const char* prefix = level == engine::LogLevel::Error     ? "error: "
+                             : level == engine::LogLevel::Warning ? "warning: "
+                                                                  : "";
+        fmt::print(stderr, "{}{}\n", prefix, text);
+    });
     const engine::Application application(options);
     const std::set<std::string> used = engine::ContentCheck::Run();
     engine::Translations::CheckTexts();
+    engine::Log::Redirect({});
 
     std::string unused;
     for (const engine::TypeInfo* type : engine::TypeInfo::All()) {
         const bool isComponent = type->Is(engine::TypeOf<engine::Component>()) && type->CanCreate();
         if (isComponent && !used.contains(type->Name())) unused += ' ' + type->Name();
     }
-    fmt::print("Components that no content names:{}\n{} faults\n", unused, engine::Log::ErrorCount());
-    return engine::Log::ErrorCount() == 0;
+    fmt::print("Components that no content names:{}\n{} faults\n", unused, faults.size());
+    return faults.empty();
 }
 
 void Run(const std::filesystem::path& script, playtest::Settings settings) {

@@ -98,6 +98,13 @@ children: [{name: Jar, children: [{name: Lid}, {name: Label}]}]
     EXPECT_EQ(twin->shelves[0].item, twin->GetNode().Find("Jar"));
 }
 
+TEST_F(Content, ALargeSceneTakesInItsPieces) {
+    WriteFile("scenes/big/east.yaml", "{name: East, children: [{name: Gate}]}");
+    WriteFile("scenes/big.yaml", "- {name: Level, children: [{from: scenes/big/east, position: [40, 0]}]}");
+    Scenes::Load("big");
+    EXPECT_EQ(NodeNamed("Gate").Position().x, 40);
+}
+
 TEST_F(Content, EachFaultNamesItsFileAndLine) {
     WriteFile("templates/loop.yaml", "\nchildren: [{from: loop}]");
     const std::pair<std::string, std::string> cases[] = {
@@ -114,6 +121,10 @@ TEST_F(Content, EachFaultNamesItsFileAndLine) {
         {"components: {Pantry: {onOpen: {call: Node.SetActive}}}", "Node.SetActive needs arguments"},
         {"components: {Pantry: {onOpen: {call: Node.SetActive, with: 3}}}", "expected true or false"},
         {"components: {Pantry: {onOpen: {call: Recipe.size, with: 3}}}", "'x' has no Recipe"},
+        {"components: {Pantry: {onOpen: {target: ../Gone, call: Node.SetActive, with: true}}}",
+         "there is no node at '../Gone'"},
+        {"components: {Pantry: {onOpen: {target: no/such, call: Recipe.size, with: 3}}}",
+         "there is no asset or template 'no/such'"},
         {"postion: [1, 2]", "a node has no 'postion'"},
         {"name: y", "'name' is given twice"},
         {"from: nowhere", "there is no template 'nowhere'"},
