@@ -79,5 +79,13 @@ TEST_F(RotatingTest, SimpleRotatorsSpinFaceAndTurnOnCall) {
     EXPECT_NEAR(NodeNamed("Lid").Angle(), 330, 0.01f);
 }
 
+TEST_F(RotatingTest, AnAutoRotationRidesOutALongFrame) {
+    Load("{name: Coin, components: {SimpleAutoRotation: {Amount: [0, 0, 100]}}}");
+    RunFrames(30, 0.01f);
+    EXPECT_NEAR(NodeNamed("Coin").Angle(), 30, 0.01f);
+    RunFrames(1, 0.25f);
+    EXPECT_LT(NodeNamed("Coin").Angle(), 40);
+}
+
 }  // namespace
 }  // namespace Ruvek
