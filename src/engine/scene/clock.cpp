@@ -38,7 +38,9 @@ float Delta() {
     return state->inPhysicsStep ? kPhysicsStep : state->delta;
 }
 float SmoothDelta() {
-    return state->inPhysicsStep ? kPhysicsStep : state->smoothDelta;
+    if (state->inPhysicsStep) return kPhysicsStep;
+    // A pause stops it at once, and the average waits for the game to go on.
+    return state->delta == 0 ? 0 : state->smoothDelta;
 }
 float RealNow() {
     return static_cast<float>(state->realNow);
@@ -82,8 +84,11 @@ void BeginFrame(float realSeconds) {
     state->realNow += realSeconds;
     state->realDelta = std::min(realSeconds, kLongestFrame);
     state->delta = state->realDelta * state->scale;
-    state->smoothDelta =
-        state->frame == 1 ? state->delta : state->smoothDelta + (state->delta - state->smoothDelta) * kSmoothing;
+    if (state->delta > 0) {
+        state->smoothDelta = state->smoothDelta == 0
+                                 ? state->delta
+                                 : state->smoothDelta + (state->delta - state->smoothDelta) * kSmoothing;
+    }
     state->now += state->delta;
 }
 

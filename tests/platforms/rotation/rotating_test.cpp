@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "engine/scene/clock.h"
 #include "platforms/rotation/rotating_object.h"
 #include "platforms/rotation/simple_rotators.h"
 #include "support/engine_test.h"
@@ -84,7 +85,11 @@ TEST_F(RotatingTest, AnAutoRotationRidesOutALongFrame) {
     RunFrames(30, 0.01f);
     EXPECT_NEAR(NodeNamed("Coin").Angle(), 30, 0.01f);
     RunFrames(1, 0.25f);
-    EXPECT_LT(NodeNamed("Coin").Angle(), 40);
+    const float afterLongFrame = NodeNamed("Coin").Angle();
+    EXPECT_LT(afterLongFrame, 40);
+    engine::Clock::SetScale(0);
+    RunFrames(5, 0.01f);
+    EXPECT_EQ(NodeNamed("Coin").Angle(), afterLongFrame);
 }
 
 }  // namespace
