@@ -139,5 +139,36 @@ TEST_F(Dialogs, AMessageStaysForItsDelayTimesTheDialogsAndWithoutOneUntilTapped)
     }
 }
 
+TEST_F(Dialogs, AMessageFiresTheFirstEventOfItsExactName) {
+    const auto dialog = Load(R"(
+components:
+  Dialog:
+    dialogAsset:
+      asset: DialogAsset
+      characters: [owl]
+      messages:
+        - {character: owl, messageHolder: ./Lines/One, delay: 0.5, eventName: wave}
+        - {character: owl, messageHolder: ./Lines/Two, delay: 0.5, eventName: Wave}
+    characters: [{character: owl, transform: ./Owl}]
+  DialogEvents:
+    m_Events:
+      - {eventName: wave, events: {call: Tally.Note, with: first}}
+      - {eventName: wave, events: {call: Tally.Note, with: second}}
+children:
+  - {name: Owl}
+  - name: Lines
+    active: false
+    children:
+      - {name: One, from: dialogs/message}
+      - {name: Two, from: dialogs/message}
+)")
+                            ->Get<Dialog>();
+    dialog->StartDialog();
+    EXPECT_EQ(Tally::Take(), "first");
+    RunSeconds(0.6f);
+    EXPECT_EQ(Tally::Take(), "");
+    EXPECT_EQ(ExpectError("Attached DialogEvents script doesn't contain event 'Wave'!"), 1);
+}
+
 }  // namespace
 }  // namespace Ruvek
