@@ -146,6 +146,7 @@ Condition ReadSimple(Words& words, const Session& session) {
     if (words.Take("bulbs"))
         return ReadComparison(words, [] { return CountOf(SaveManager::GetBulbs()) - SaveManager::GetSpentBulbs(); });
     if (words.Take("skins")) return ReadComparison(words, [] { return CountOf(SaveManager::GetSkins()); });
+    if (words.Take("level deaths")) return ReadComparison(words, LevelDeathCount);
     if (words.Take("deaths")) return ReadComparison(words, DeathCount);
     if (words.Take("slot")) return ReadComparison(words, SaveManager::CurrentUser);
     if (words.Take("progress"))

@@ -138,6 +138,7 @@ void Player::Launch(bool keepSaves) {
     session.Launch(keepSaves);
     hands.emplace(session);
     heldDirection = allowedDeaths = 0;
+    WatchLevel(true);
 }
 
 void Player::Start(Words& words) {
@@ -167,6 +168,7 @@ void Player::Start(Words& words) {
 
 void Player::WatchForDeaths() {
     // The count belongs to the slot, so it means something only while a level is played.
+    WatchLevel();
     const int before = std::exchange(knownDeaths, DeathCount());
     if (knownDeaths > before && Ruvek::SceneManager::isSpawning() && --allowedDeaths < 0)
         throw std::runtime_error("the dog died");

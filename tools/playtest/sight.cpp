@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/data/game_asset.h"
 #include "core/flow/scene_manager.h"
 #include "core/save/save_manager.h"
 #include "core/startup/quality_settings_manager.h"
@@ -102,6 +103,23 @@ std::function<float()> ReadX(Words& words) {
     return [node = Ref<Node>(RequireNode(name)), offset = words.Option("+", 0), last = 0.f]() mutable {
         return node ? last = node->Position().x + offset : last;
     };
+}
+
+namespace {
+std::string watchedLevel;
+int deathsBeforeLevel = 0;
+}  // namespace
+
+void WatchLevel(bool launched) {
+    if (launched) watchedLevel.clear();
+    const auto scene = SceneManager::loadedScene();
+    if (!scene || !scene->level || scene->level->guid == watchedLevel) return;
+    watchedLevel = scene->level->guid;
+    deathsBeforeLevel = DeathCount();
+}
+
+int LevelDeathCount() {
+    return DeathCount() - deathsBeforeLevel;
 }
 
 int DeathCount() {

@@ -37,6 +37,10 @@ using Condition = std::function<bool()>;
 Condition ReadCondition(Words& words, const Session& session);
 
 int DeathCount();
+/// The deaths since the level now played was first loaded, so that a level's script counts the same after other levels.
+int LevelDeathCount();
+/// Called each frame, and with `launched` on each launch, to see where a level begins.
+void WatchLevel(bool launched = false);
 /// Whether the level is running and the player steers the dog.
 bool DogIsInControl();
 /// Where things stand, for a failure's message.
