@@ -100,7 +100,9 @@ public:
 
     void Act() {
         Hands& hands = player.GetHands();
-        switch (Pick(12)) {
+        const int choice = Pick(12);
+        if (session.settings.verbose) fmt::print("  act {} ({})\n", choice, DescribeGame());
+        switch (choice) {
             case 0:
             case 1: hands.Steer(Pick(3) - 1); break;
             case 2: hands.HoldJump(Pick(2) == 0); break;
@@ -116,13 +118,11 @@ public:
             case 5: hands.Click(Pick(4) == 0 ? kBack : kSubmit); break;
             case 6: hands.Click(std::array{kLeft, kRight, kUp, kDown, kNextTab, kPreviousTab}[Pick(6)]); break;
             case 7: hands.CurrentDevice() == Device::Pad ? hands.UnplugPad() : hands.PlugPad(); break;
-            case 8: {
-                engine::Application& application = engine::Application::Current();
-                application.SetPaused(true);
-                session.RunSeconds(Uniform(0.1f, 1));
-                application.SetPaused(false);
+            case 8:
+                // As when the player leaves for another program: the main loop runs no frames meanwhile.
+                engine::Application::Current().SetPaused(true);
+                engine::Application::Current().SetPaused(false);
                 break;
-            }
             case 9: session.frameSeconds = 1 / Uniform(15, 240); break;
             default: break;
         }
