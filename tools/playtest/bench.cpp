@@ -2,6 +2,9 @@
 
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <numeric>
 
 #include <fmt/core.h>
@@ -26,6 +29,13 @@ double Mean(const std::vector<double>& values) {
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
+double MemoryMebibytes() {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 double PeakMemoryMebibytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -36,6 +46,8 @@ struct Figures {
     std::vector<double> simulation, whole, allocations;
     int drawCalls = 0;
     double load = 0, longestLoad = 0;
+    /// Resident memory after each load, to see that it stays flat.
+    std::vector<double> memoryAfterLoads;
 };
 
 }  // namespace
@@ -55,6 +67,7 @@ void Bench(const std::filesystem::path& script, Settings settings) {
             figures.load += load;
             figures.drawCalls = std::max(figures.drawCalls, engine::Drawing::DrawCallCount());
             if (load > 0) return;
+            if (figures.load > 0) figures.memoryAfterLoads.push_back(MemoryMebibytes());
             figures.longestLoad = std::max(figures.longestLoad, std::exchange(figures.load, 0));
             figures.simulation.push_back(cost.simulation * kMilliseconds);
             figures.whole.push_back(cost.whole * kMilliseconds);
@@ -66,11 +79,14 @@ void Bench(const std::filesystem::path& script, Settings settings) {
         "{{\"script\": \"{}\", \"frames\": {}, \"sim_ms_mean\": {:.3f}, \"sim_ms_p99\": {:.3f}, \"frame_ms_p50\": "
         "{:.2f}, "
         "\"frame_ms_p99\": {:.2f}, \"draw_calls_max\": {}, \"allocations_per_frame_p50\": {}, \"load_ms_max\": {:.1f}, "
-        "\"peak_rss_mib\": {:.1f}}}\n",
+        "\"peak_rss_mib\": {:.1f}, \"loads\": {}, \"rss_mib_after_tenth_load\": {:.1f}, \"rss_mib_after_last_load\": "
+        "{:.1f}}}\n",
         script.filename().string(), figures.whole.size(), Mean(figures.simulation),
         Percentile(figures.simulation, 0.99), Percentile(figures.whole, 0.5), Percentile(figures.whole, 0.99),
         figures.drawCalls, Percentile(figures.allocations, 0.5), std::max(figures.longestLoad, figures.load),
-        PeakMemoryMebibytes());
+        PeakMemoryMebibytes(), figures.memoryAfterLoads.size(),
+        figures.memoryAfterLoads.size() > 9 ? figures.memoryAfterLoads[9] : 0,
+        figures.memoryAfterLoads.empty() ? 0 : figures.memoryAfterLoads.back());
 }
 
 }  // namespace playtest
