@@ -14,9 +14,10 @@ namespace {
 
 using Watch = std::chrono::steady_clock;
 
-double CpuSeconds() {
+/// Of all threads, or of the calling one.
+double CpuSeconds(int who = RUSAGE_SELF) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
@@ -36,6 +37,7 @@ double SecondsAlive() {
 int frames = 0;
 Watch::time_point firstFrame;
 double cpuAtFirstFrame = 0;
+double mainThreadCpuAtFirstFrame = 0;
 
 }  // namespace
 
@@ -47,12 +49,18 @@ extern "C" int SDL_GL_SwapWindow(void* window) {
         std::fprintf(stderr, "{\"first_frame_ms\": %.0f}\n", SecondsAlive() * 1000);
         firstFrame = Watch::now();
         cpuAtFirstFrame = CpuSeconds();
+        mainThreadCpuAtFirstFrame = CpuSeconds(RUSAGE_THREAD);
     } else if (frames == wanted + 1) {
         const double wall = std::chrono::duration<double>(Watch::now() - firstFrame).count();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::fprintf(stderr, "{\"frames_per_second\": %.1f, \"cpu_ms_per_frame\": %.2f, \"peak_rss_mib\": %.1f}\n",
-                     wanted / wall, (CpuSeconds() - cpuAtFirstFrame) * 1000 / wanted, usage.ru_maxrss / 1024.0);
+        // A main thread that spun while it waited would use the whole of each frame's time.
+        std::fprintf(
+            stderr,
+            "{\"frames_per_second\": %.1f, \"cpu_ms_per_frame\": %.2f, \"main_thread_cpu_ms_per_frame\": %.2f, "
+            "\"peak_rss_mib\": %.1f}\n",
+            wanted / wall, (CpuSeconds() - cpuAtFirstFrame) * 1000 / wanted,
+            (CpuSeconds(RUSAGE_THREAD) - mainThreadCpuAtFirstFrame) * 1000 / wanted, usage.ru_maxrss / 1024.0);
         std::_Exit(0);
     }
     return result;
