@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace Preferences = engine::Preferences;
 
-constexpr int kMutants = 150;
+constexpr int kMutants = 250;
 
 std::string Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -69,6 +69,9 @@ TEST_F(Mutation, DamagedSavesAreToldOfAndNeverCrash) {
         SaveManager::Save();
         ForgiveErrors();
     }
+    // Both kinds of damage were noticed, so the loop reached the readers.
+    EXPECT_TRUE(Logged("set aside"));
+    EXPECT_TRUE(Logged("Deserialization Failed"));
 }
 
 TEST_F(Mutation, DamagedScenesAndPicturesAreToldOfAndNeverCrash) {
@@ -77,19 +80,28 @@ TEST_F(Mutation, DamagedScenesAndPicturesAreToldOfAndNeverCrash) {
     ASSERT_FALSE(scene.empty() || svg.empty());
 
     Mutator mutate(2);
+    int sceneErrors = 0;
+    int pictureErrors = 0;
     for (int i = 0; i < kMutants; ++i) {
         Load(mutate(scene));
         RunFrames(2);
         engine::Scenes::DestroyAll();
+        sceneErrors += ForgiveErrors() > 0;
         const auto picture = engine::Assets::Create<engine::Picture>();
         try {
             picture->Decode(mutate(svg));
             picture->GeometryFor(200);
         } catch (const std::exception& failure) {
             EXPECT_STRNE(failure.what(), "");
+            ++pictureErrors;
         }
-        ForgiveErrors();
+        pictureErrors += ForgiveErrors() > 0;
     }
+    // Some damage is told of and some is harmless; neither kind alone would show that the readers were reached.
+    EXPECT_GT(sceneErrors, 0);
+    EXPECT_LT(sceneErrors, kMutants);
+    EXPECT_GT(pictureErrors, 0);
+    EXPECT_LT(pictureErrors, kMutants);
 }
 
 }  // namespace

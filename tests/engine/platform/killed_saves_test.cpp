@@ -1,5 +1,4 @@
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 
 #include "engine/platform/preferences.h"
 #include "support/engine_test.h"
+#include "support/tiny_disk.h"
 
 namespace engine {
 namespace {
@@ -61,29 +61,6 @@ TEST_F(KilledSaves, AKillAtAnyMomentLeavesTheOldSaveOrTheNew) {
     EXPECT_LE(std::distance(fs::directory_iterator(options.dataDir), {}), 2);
 }
 
-/// A small file system of its own, which can be filled or made read-only. Mounting needs the right to.
-class TinyDisk {
-public:
-    explicit TinyDisk(const fs::path& folder) : folder(folder) {
-        fs::create_directories(folder);
-        mounted = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
-    }
-    ~TinyDisk() {
-        if (mounted) umount2(folder.c_str(), MNT_DETACH);
-    }
-    bool Mounted() const { return mounted; }
-    void Fill() const {
-        std::ofstream filler(folder / "filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        while (filler.write(block.data(), block.size())) filler.flush();
-    }
-    void MakeReadOnly() const { mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, "size=256k"); }
-
-private:
-    fs::path folder;
-    bool mounted = false;
-};
-
 TEST_F(KilledSaves, AFullOrReadOnlyDiskIsLoggedAndKeepsTheOldSave) {
     const fs::path data = folder / "disk";
     const TinyDisk disk(data);
@@ -101,7 +78,7 @@ TEST_F(KilledSaves, AFullOrReadOnlyDiskIsLoggedAndKeepsTheOldSave) {
     };
     disk.Fill();
     tryToSave("full");
-    fs::remove(data / "filler");
+    disk.Empty();
     disk.MakeReadOnly();
     tryToSave("read-only");
 }
