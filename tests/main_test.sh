@@ -7,6 +7,9 @@
 set -euo pipefail
 
 ruvek=$1
+# The leak check's tracer can itself crash at exit while the driver's threads still run; the unit tests
+# check for leaks without a window.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 for tool in Xvfb xdotool xwd; do
     command -v $tool >/dev/null || { echo "$tool is missing"; exit 77; }
 done

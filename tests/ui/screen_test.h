@@ -43,8 +43,9 @@ protected:
         engine::VirtualKeyboard::Release(key);
         RunFrames(2);
     }
-    void Click(std::string_view name) {
-        const engine::Vec2 middle = engine::AnchoredRect::Of(Part(name)).WorldRect().Center();
+    void Click(std::string_view name) { ClickOn(Part(name)); }
+    void ClickOn(engine::Node& node) {
+        const engine::Vec2 middle = engine::AnchoredRect::Of(node).WorldRect().Center();
         engine::VirtualMouse::Press(middle);
         RunFrames();
         engine::VirtualMouse::Release(middle);

@@ -157,6 +157,7 @@ void Player::Start(Words& words) {
     Launch(false);
     if (words.AtEnd()) return;
     session.SkipMenus();
+    if (words.Take("challenge")) *Ruvek::SceneManager::gameType = Ruvek::SceneManager::GameType::CHALLENGE;
     if (words.Take("with")) {
         Ruvek::CanvasSwitcher::instance()->showScreenNow("GAME", true);
         Ruvek::BlackCam::SetVisible(false);

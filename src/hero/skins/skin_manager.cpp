@@ -1,5 +1,7 @@
 #include "hero/skins/skin_manager.h"
 
+#include <filesystem>
+
 #include "core/data/game_asset.h"
 #include "core/data/level_asset.h"
 #include "engine/content/type.h"
@@ -52,6 +54,8 @@ void SkinManager::ClearSkins() {
 void SkinManager::AddSkin(const engine::Ref<SkinAsset>& skin) {
     if (!skin) return;
     const engine::Ref<SkinItem> item = engine::Clone(skinItemPrefab, {.parent = content});
+    // Named after the skin's file, so that a play script can choose it.
+    item->GetNode().SetName("Skin " + std::filesystem::path(skin->Path()).stem().string());
     item->GetNode().SetLocalScale(engine::Vec3(1));
     item->skinManager = this;
     item->skin = skin;

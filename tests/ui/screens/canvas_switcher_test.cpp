@@ -8,11 +8,15 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/pager.h"
 #include "engine/ui/controls/push_button.h"
+#include "engine/ui/events/event_router.h"
+#include "engine/ui/text/characters.h"
+#include "engine/ui/text/fonts.h"
 #include "hero/rvk_character_controller.h"
 #include "ui/screen_test.h"
 #include "ui/screens/canvas_control.h"
 #include "ui/screens/dialog_control.h"
 #include "ui/screens/transition_control.h"
+#include "ui/settings/language.h"
 
 namespace Ruvek {
 namespace {
@@ -186,6 +190,78 @@ TEST_F(CanvasSwitcherTest, TheArrowKeysReachEveryButton) {
         EXPECT_EQ(reached.size(),
                   CanvasSwitcher::getCurrentScreen()->GetNode().FindAllBelow<engine::PushButton>().size())
             << id;
+    }
+}
+
+TEST_F(CanvasSwitcherTest, EveryScreenShowsOnlyLettersThatTheFontsHave) {
+    std::set<std::string> faults;
+    for (int language = 0; language < 3; ++language) {
+        Language::Step(1);
+        for (const char* id : {"MAIN", "SETTINGS", "SKINS", "SLOTS", "STATS", "LOADING", "GAME", "PAUSE", "WINSCREEN",
+                               "ENDSCREEN", "DEATHSCREEN", "MAPCONTROLS"}) {
+            Switcher().closeAll();
+            RunFrames(2);
+            Show(id);
+            RunSeconds(0.5f);
+            for (const auto& box : CanvasSwitcher::getCurrentScreen()->GetNode().FindAllBelow<engine::TextBox>()) {
+                std::string_view text = box->text;
+                while (!text.empty()) {
+                    const char32_t letter = engine::TakeCharacter(text);
+                    const auto weight = box->bold ? engine::FontWeight::Bold : engine::FontWeight::Regular;
+                    // Control characters are laid out as spaces.
+                    if (letter >= U' ' && engine::Fonts::Get().Find(letter, weight).index == 0)
+                        faults.insert(fmt::format("{} in {}: {}", box->GetNode().Name(), id, box->text));
+                }
+            }
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+/// Every control of the screens of the menu can be reached from every other by the arrow keys alone.
+TEST_F(CanvasSwitcherTest, TheArrowKeysReachEveryControlOfTheMenu) {
+    const auto usable = [] {
+        std::set<engine::Node*> controls;
+        for (const auto& control : CanvasSwitcher::getCurrentScreen()->GetNode().FindAllBelow<engine::Focusable>()) {
+            // Some are for pointers only, such as the page arrows; keys reach what they do by other controls.
+            if (control->IsUsable() && control->navigation.mode != engine::NavigationLinks::Mode::None)
+                controls.insert(&control->GetNode());
+        }
+        return controls;
+    };
+    const auto reachable = [this] {
+        std::set<engine::Node*> seen{Switcher().eventSystem->Selected().Get()};
+        std::vector<engine::Node*> todo(seen.begin(), seen.end());
+        while (!todo.empty()) {
+            engine::Node* from = todo.back();
+            todo.pop_back();
+            for (const char* key : {"Left", "Right", "Up", "Down"}) {
+                Switcher().eventSystem->Select(*from);
+                RunFrames();
+                Type(key);
+                engine::Node* to = Switcher().eventSystem->Selected().Get();
+                if (to && seen.insert(to).second) todo.push_back(to);
+            }
+        }
+        return seen;
+    };
+    // Moving on to another page brings its controls, so those in view at first are the ones to reach.
+    const auto unreached = [&] {
+        RunSeconds(1);
+        std::string names;
+        const auto controls = usable();
+        const auto reached = reachable();
+        for (engine::Node* control : controls) {
+            if (!reached.contains(control)) names += control->Parent()->Name() + "/" + control->Name() + "; ";
+        }
+        return names;
+    };
+    Show("MAIN");
+    EXPECT_EQ(unreached(), "") << "MAIN";
+    for (const std::string page : {"SETTINGS", "SKINS", "SLOTS", "STATS", "MAPCONTROLS"}) {
+        Switcher().closeAll();
+        Show(page);
+        EXPECT_EQ(unreached(), "") << page;
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+
 #include "engine/content/type.h"
 #include "engine/ui/controls/push_button.h"
 #include "engine/ui/text/text_box.h"
+#include "ui/script_localization.h"
 
 namespace Ruvek {
 namespace {
@@ -15,30 +17,35 @@ using engine::Control;
 struct Caption {
     std::string_view control;
     std::string_view text;
+    /// A direction, after `text`; the fonts have no arrows.
+    std::string_view term = {};
 };
+
+constexpr std::string_view kLeft = "UI/CONTROLS/LEFT", kRight = "UI/CONTROLS/RIGHT", kUp = "UI/CONTROLS/UP",
+                           kDown = "UI/CONTROLS/DOWN";
 
 // What is printed on the device, where that differs from the control's name.
 constexpr auto kCaptions = std::to_array<Caption>({
-    {"key Left", "←"},
-    {"key Right", "→"},
-    {"key Up", "↑"},
-    {"key Down", "↓"},
+    {"key Left", "", kLeft},
+    {"key Right", "", kRight},
+    {"key Up", "", kUp},
+    {"key Down", "", kDown},
     {"pad a", "A"},
     {"pad b", "B"},
     {"pad x", "X"},
     {"pad y", "Y"},
-    {"pad dpleft", "←"},
-    {"pad dpright", "→"},
-    {"pad dpup", "↑"},
-    {"pad dpdown", "↓"},
-    {"pad -leftx", "LS ←"},
-    {"pad +leftx", "LS →"},
-    {"pad -lefty", "LS ↑"},
-    {"pad +lefty", "LS ↓"},
-    {"pad -rightx", "RS ←"},
-    {"pad +rightx", "RS →"},
-    {"pad -righty", "RS ↑"},
-    {"pad +righty", "RS ↓"},
+    {"pad dpleft", "", kLeft},
+    {"pad dpright", "", kRight},
+    {"pad dpup", "", kUp},
+    {"pad dpdown", "", kDown},
+    {"pad -leftx", "LS ", kLeft},
+    {"pad +leftx", "LS ", kRight},
+    {"pad -lefty", "LS ", kUp},
+    {"pad +lefty", "LS ", kDown},
+    {"pad -rightx", "RS ", kLeft},
+    {"pad +rightx", "RS ", kRight},
+    {"pad -righty", "RS ", kUp},
+    {"pad +righty", "RS ", kDown},
     {"pad leftstick", "LS"},
     {"pad rightstick", "RS"},
     {"pad leftshoulder", "LB"},
@@ -50,7 +57,8 @@ constexpr auto kCaptions = std::to_array<Caption>({
 std::string CaptionOf(Control control) {
     const std::string name = control.ToString();
     const auto known = std::ranges::find(kCaptions, name, &Caption::control);
-    return known == kCaptions.end() ? name.substr(name.find(' ') + 1) : std::string(known->text);
+    if (known == kCaptions.end()) return name.substr(name.find(' ') + 1);
+    return std::string(known->text) + (known->term.empty() ? "" : ScriptLocalization::Get(known->term));
 }
 
 std::string Captions(const engine::List<Control>& controls, bool onPad) {
