@@ -58,9 +58,11 @@ float FloorOfTheWorld() {
 /// Watches every frame for what is never allowed, counting how long a fault that may pass has lasted.
 class Watchman {
 public:
+    /// Call once the level has started.
     void Reset() {
         outOfControl = buried = belowWorld = outOfGame = 0;
         floor = FloorOfTheWorld();
+        level = Ruvek::SceneManager::loadedScene()->Level();
     }
 
     void Look(float seconds) {
@@ -69,7 +71,9 @@ public:
                 throw GameFault(fmt::format("{} is at NaN", body->GetNode().Label()));
         }
         const auto dog = Ruvek::SceneManager::GetPlayer();
-        const bool inGame = Ruvek::CanvasSwitcher::isGame();
+        const auto scene = Ruvek::SceneManager::loadedScene();
+        // Once the level is won the game goes on to the next, which has a test of its own.
+        const bool inGame = Ruvek::CanvasSwitcher::isGame() && scene && scene->Level() == level;
         outOfGame = inGame ? 0 : outOfGame + seconds;
         if (!dog || !inGame) return;
         const Vec2 place = dog->GetNode().Position();
@@ -80,7 +84,8 @@ public:
         Count(outOfControl, !DogIsInControl(), seconds, kOutOfControlSeconds, "the game kept the dog from the player");
     }
 
-    bool StuckInMenus() const { return outOfGame > kMenuSeconds; }
+    /// In menus, or in another level, for a while.
+    bool IsAway() const { return outOfGame > kMenuSeconds; }
 
 private:
     static void Count(float& lasted, bool now, float seconds, float limit, std::string_view fault) {
@@ -90,6 +95,7 @@ private:
 
     float outOfControl = 0, buried = 0, belowWorld = 0, outOfGame = 0;
     float floor = 0;
+    engine::Ref<Ruvek::LevelAsset> level;
 };
 
 /// A player who knows nothing of the level.
@@ -178,7 +184,7 @@ void Monkey(const std::string& level, int frames, Settings settings) {
                     // What the hands cannot do, such as reaching a spot with the pad's cursor in time, is no fault.
                     if (session.settings.verbose) fmt::print("  hands: {}\n", failure.what());
                 }
-                if (watchman.StuckInMenus()) {
+                if (watchman.IsAway()) {
                     player.StartAt(level, checkpoint);
                     session.afterFrame = nullptr;
                     watchman.Reset();
