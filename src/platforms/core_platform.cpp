@@ -169,6 +169,10 @@ Vec2 CorePlatform::MoveCharacter(RVKCharacterController& character, float& angul
     return motion + (engine::Rotated(arm, turn) - arm);
 }
 
+void CorePlatform::CheckContent() {
+    if (GetNode().GetAll<CorePlatform>().size() > 1) throw std::runtime_error("a node has more than one CorePlatform");
+}
+
 void CorePlatform::OnWake() {
     characters.reserve(1);
     mainCollider2D = Get<engine::Collider>();

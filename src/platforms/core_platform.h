@@ -25,6 +25,8 @@ public:
     static constexpr int kStepOrder = 100;
 
     static void Describe(engine::Type<CorePlatform>& type);
+    /// One to a node: a second one would stop the body in each step that the first one moves it.
+    void CheckContent() override;
 
     engine::Vec2 position() const;
     void SetPosition(engine::Vec2 value);

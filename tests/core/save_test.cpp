@@ -78,6 +78,13 @@ TEST_F(Saves, OddButReadableTextsAreMadeSound) {
     EXPECT_FALSE(SaveManager::UserExists(0));
 }
 
+TEST_F(Saves, AnEmptyDeviceTextIsAMissingOne) {
+    Preferences::SetString("save_data_global", "");
+    EXPECT_EQ(SaveManager::CurrentUser(), 0);
+    EXPECT_FALSE(Logged("Deserialization Failed"));
+    EXPECT_THAT(Preferences::GetString("save_data_global"), testing::StartsWith(R"({"vsync":true,)"));
+}
+
 TEST_F(Saves, ASaveBeforeAnyLoadWipesNothing) {
     Preferences::SetString("save_data_1", R"({"bones":["kept"]})");
     SaveManager::Save();

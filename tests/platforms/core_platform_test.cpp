@@ -106,5 +106,12 @@ TEST_F(CorePlatformTest, WithoutABodyItPlacesItsNodeAndIgnoresTeleports) {
     EXPECT_FLOAT_EQ(bare->rotation(), 30);
 }
 
+TEST_F(CorePlatformTest, TheContentCheckRefusesASecondPlatformOnANode) {
+    // A one-way platform is a platform too, and the plain one beside it would stop each move that it asked for.
+    const auto pair = Load("{name: Pair, components: {OneWayPlatform: {}, CorePlatform: {}}}")->Get<CorePlatform>();
+    EXPECT_ANY_THROW(pair->CheckContent());
+    EXPECT_NO_THROW(platform->CheckContent());
+}
+
 }  // namespace
 }  // namespace Ruvek

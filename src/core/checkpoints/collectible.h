@@ -14,6 +14,8 @@ class GUIDAsset;
 /// A bone, bulb or skin to pick up. It is gone from the start when the slot already holds it.
 class Collectible : public engine::Component {
 public:
+    using CollectEvent = engine::Event<>;
+
     static void Describe(engine::Type<Collectible>& type);
 
     inline static engine::Static<engine::Event<engine::Ref<Collectible>>> OnCollect;
@@ -30,7 +32,7 @@ public:
     std::string collectibleAssetPath;
     engine::Ref<engine::SoundClip> collectSound;
     engine::Ref<engine::SoundEmitter> audioSource;
-    engine::Event<> onCollect;
+    CollectEvent onCollect;
 };
 
 }  // namespace Ruvek

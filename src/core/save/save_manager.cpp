@@ -17,7 +17,7 @@ struct State {
     bool loaded = false;
     std::array<std::optional<SaveData>, SaveManager::SAVE_SLOT_COUNT> slots;
     std::optional<GlobalSettingsData> globalSettings;
-    engine::Ref<AutoSave> autoSave;
+    engine::Ref<AutoSave> autoSaveInstance;
 };
 engine::Static<State> state;
 
@@ -52,7 +52,7 @@ void KeepUnreadable(const std::string& key, const std::string& text) {
 
 void SaveManager::Init() {
     if (!state->loaded) Load();
-    if (!state->autoSave) state->autoSave = CreateAutoSave();
+    if (!state->autoSaveInstance) state->autoSaveInstance = CreateAutoSave();
 }
 
 engine::Ref<AutoSave> SaveManager::CreateAutoSave() {
@@ -103,7 +103,8 @@ void SaveManager::InitGlobalSettingsData() {
     auto& record = state->globalSettings;
     if (record) return;
     try {
-        record = SaveJson::ReadGlobalSettings(Preferences::GetString(SAVE_DATA_GLOBAL_KEY, "null"));
+        const std::string text = Preferences::GetString(SAVE_DATA_GLOBAL_KEY);
+        if (!text.empty()) record = SaveJson::ReadGlobalSettings(text);
     } catch (const std::exception& failure) {
         engine::Log::Warning("SaveManager, InitGlobalSettingsData, Deserialization Failed! Exception: {}",
                              failure.what());
@@ -159,7 +160,7 @@ void SaveManager::DeleteSlot(int slot) {
 
 void SaveManager::DeleteAll() {
     Preferences::DeleteAll();
-    state = State{.autoSave = state->autoSave};
+    state = State{.autoSaveInstance = state->autoSaveInstance};
     Init();
 }
 

@@ -64,6 +64,13 @@ def gull(rng):
     return series(0.33, [syllable(0.28, (900, 1350, 1150, 850), (1400, 1100)) * 0.8 ** n for n in range(3)])
 
 
+@sound("objects", level=-25)
+def cluck(rng):
+    # Two short, throaty clucks and a rising squawk.
+    clucks = [syllable(0.07, (pitch, pitch * 0.8), (700, 500)) for pitch in (520, 480)]
+    return series(0.11, clucks + [syllable(0.22, (560, 820, 700), (900, 1200))])
+
+
 @sound("objects", level=-23)
 def whale(rng):
     return reverb(rng, fade(voice(glide(1.8, 147, 262, 294, 196), 400, 0.15), 0.4, 0.7), 1.5, 0.5)

@@ -153,3 +153,10 @@ def tile_slide(rng):
 @sound("objects", level=-28)
 def card_flip(rng):
     return series(0.06, [burst(rng, 0.09, 900, 3000, attack=0.04), 0.8 * knock(rng, 660, 0.05)])
+
+
+@sound("objects", level=-22)
+def portcullis(rng):
+    # Links rattle on the winch as the bars rise, and the top of the frame stops them with a clunk.
+    links = scatter(rng, 1.4, 22, lambda: clang(rng.uniform(600, 1100), 0.12))
+    return reverb(rng, mix(links + 0.15 * noise(rng, 1.4, 100, 500), delay(1.4, thud(rng, 80, 0.4))), 0.6, 0.2)
