@@ -14,7 +14,7 @@ TEST_F(AmbientTest, LevitatingNeighboursMoveInOpposition) {
 name: Stones
 components:
   Levitation:
-    {targets: [./A, ./B], animationCurve: linear, rotationCurve: linear, localEndOffset: [0, 4, 0], localEndRotation: 40}
+    {targets: [./A, ./B, ~], animationCurve: linear, rotationCurve: linear, localEndOffset: [0, 4, 0], localEndRotation: 40}
 children: [{name: A}, {name: B, position: [1, 0], rotation: 5}]
 )");
     RunFrames(2, 0.125f);
