@@ -8,6 +8,7 @@
 #include "engine/content/value_type.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_router.h"
 #include "engine/ui/text/text_box.h"
@@ -98,7 +99,8 @@ Condition ReadFieldTest(Words& words, const std::string& name) {
     const engine::Data text{.kind = engine::Data::Kind::Scalar, .text = words.Word()};
     return [read, wanted = engine::Reader().ReadValue(text, *field->type)] {
         const engine::Value value = read();
-        return value.integer == wanted.integer && value.numbers == wanted.numbers && value.text == wanted.text;
+        return value.integer == wanted.integer && value.numbers == wanted.numbers && value.text == wanted.text &&
+               value.object.Target() == wanted.object.Target();
     };
 }
 
@@ -125,6 +127,7 @@ Condition ReadSimple(Words& words, const Session& session) {
     if (words.Take("dog is ready")) return [] { return DogIsInControl() && RequireDog().isGrounded(); };
     if (words.Take("dog is in control")) return DogIsInControl;
     if (words.Take("dog is on")) return [name = words.Word()] { return DogStandsOn(RequireNode(name)); };
+    if (words.Take("time is frozen")) return [] { return engine::Clock::Scale() == 0; };
 
     if (words.Take("screen")) return [id = words.Word()] { return Ruvek::CanvasSwitcher::isScreenActive(id); };
     if (words.Take("scene")) return [name = words.Word()] { return engine::Scenes::IsLoaded(name); };

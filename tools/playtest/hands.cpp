@@ -50,6 +50,14 @@ Vec2 ScreenMiddle() {
     return engine::Window::Size() / 2.f;
 }
 
+/// Where the remote's cursor rests while the thumb is still: on the selected collider, which may be moving.
+Vec2 RemoteRest() {
+    using Ruvek::RVKAppleTVInput;
+    const auto remote = RequireDog().GetInput<RVKAppleTVInput>();
+    return remote->selectedCollider ? OnScreen(RVKAppleTVInput::GetColliderPosition(remote->selectedCollider))
+                                    : ScreenMiddle();
+}
+
 /// The first move of a shortest way from one control to another.
 const Button* FirstMove(const Ref<Focusable>& from, const Ref<Focusable>& to) {
     std::map<Focusable*, const Button*> firstMoves{{from.Get(), nullptr}};
@@ -117,7 +125,9 @@ void Hands::HoldWalk(int direction, bool held) {
     HoldOnScreen((direction < 0 ? panel->moveLeftButton : panel->moveRightButton)->GetNode(), kWalkingFinger, held);
 }
 
-void Hands::SendSteering() {
+void Hands::BeforeFrame() {
+    // The remote's cursor rests on what it holds, so the thumb follows that to keep the cursor in place.
+    if (device == Device::Remote && grabbing) Aim(pointer);
     if (wantedDirection == heldDirection) return;
     HoldWalk(heldDirection, false);
     HoldWalk(heldDirection = wantedDirection, true);
@@ -169,7 +179,7 @@ void Hands::Aim(Vec2 position) {
             if (grabbing) engine::VirtualTouchScreen::Move(position, kPointingFinger);
             return;
         case Device::Remote:
-            if (grabbing) engine::VirtualTouchScreen::Move(ScreenMiddle() + (position - remoteGrab) * kRemoteGearing);
+            if (grabbing) engine::VirtualTouchScreen::Move(ScreenMiddle() + (position - RemoteRest()) * kRemoteGearing);
             return;
         case Device::Pad: break;
     }
@@ -216,7 +226,7 @@ void Hands::SelectWithRemote(const Spot& spot) {
         session.RunFrame();
         engine::VirtualTouchScreen::Release(ScreenMiddle() + stroke * 6.f);
     }
-    remoteGrab = pointer = *PlayerCursor::position;
+    pointer = *PlayerCursor::position;
 }
 
 void Hands::Grab(const Spot& spot) {

@@ -28,8 +28,8 @@ public:
 
     /// -1, 0 or 1. It is sent with the next frame, so that one move can run into the next without a break.
     void Steer(int direction) { wantedDirection = direction; }
-    /// The session calls this before each frame.
-    void SendSteering();
+    /// The session calls this before each frame: it sends the steering, and holds the remote's cursor still.
+    void BeforeFrame();
     void HoldJump(bool held);
     /// Presses and releases it, taking a few frames. A touch screen has only the keys of a phone.
     void Click(const Button& button);
@@ -60,8 +60,6 @@ private:
     int wantedDirection = 0;
     int heldDirection = 0;
     engine::Vec2 pointer;
-    /// Where on the screen the remote's click began.
-    engine::Vec2 remoteGrab;
     bool grabbing = false;
 };
 

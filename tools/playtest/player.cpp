@@ -57,7 +57,7 @@ float DogX() {
 }  // namespace
 
 Player::Player(Session& session) : session(session) {
-    session.beforeFrame = [this] { hands->SendSteering(); };
+    session.beforeFrame = [this] { hands->BeforeFrame(); };
     session.afterFrame = [this] { WatchForDeaths(); };
 }
 

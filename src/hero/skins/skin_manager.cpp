@@ -80,7 +80,8 @@ void SkinManager::UpdateSkinsNavigation() {
         const int y = n / collumnCount;
         engine::NavigationLinks& links = skinItems[n]->button->navigation;
         links.left = x > 0 ? GetItemByCoords(x - 1, y) : navigation.left;
-        links.right = x < collumnCount - 1 ? GetItemByCoords(x + 1, y) : navigation.right;
+        // The first column always looks for a second one, so a single column leads nowhere to the right.
+        links.right = x == 0 || x < collumnCount - 1 ? GetItemByCoords(x + 1, y) : navigation.right;
         links.up = y > 0 ? GetItemByCoords(x, y - 1) : navigation.up;
         links.down = GetItemByCoords(x, y + 1);
     }

@@ -69,6 +69,12 @@ TEST_F(SkinGridTest, CellsAreLinkedInRowsAndLeadOutAtTheBorders) {
     EXPECT_EQ(Cell(2)->navigation.up, grid->tabButton);
     EXPECT_EQ(Cell(3)->navigation.up, Cell(0));
     EXPECT_FALSE(Cell(1)->navigation.down || Cell(3)->navigation.right || Cell(3)->navigation.down);
+
+    grid->collumnCount = 1;
+    grid->UpdateSkinsNavigation();
+    EXPECT_EQ(Cell(0)->navigation.down, Cell(1));
+    EXPECT_EQ(Cell(1)->navigation.up, Cell(0));
+    EXPECT_FALSE(Cell(1)->navigation.right);
 }
 
 }  // namespace

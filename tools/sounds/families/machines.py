@@ -54,6 +54,19 @@ def conveyor_loop(rng):
     return rollers + 0.25 * steady(2, 65, BUZZ) + 0.15 * noise(rng, 2, 300, 1500)
 
 
+@sound("objects", level=-30, loop=True)
+def clockwork_loop(rng):
+    # A wound-up toy: a quick escapement, tick and tock, over the whirr of its spring.
+    ticks = circle(2, (((n + 0.25) / 8, ratchet(rng, (1300, 1050)[n % 2])) for n in range(16)))
+    return 0.8 * ticks + 0.12 * noise(rng, 2, 1500, 4000) * wobble(2, 8, 0.5)
+
+
+@sound("objects", level=-29, loop=True)
+def blower_loop(rng):
+    # Fan blades beat the air about twelve times a second.
+    return noise(rng, 2, 90, 700) * wobble(2, 12, 0.35) + 0.2 * steady(2, 55, BUZZ)
+
+
 @sound("objects", level=QUIET)
 def servo(rng):
     return fade(tone(glide(0.5, 220, 330, 340, 260), BUZZ) + 0.2 * noise(rng, 0.5, 800, 2500), 0.04, 0.1)
