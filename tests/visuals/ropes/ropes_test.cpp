@@ -68,6 +68,7 @@ TEST_F(RopesTest, RebuildsOnlyWhenAHandleChanges) {
     rope.CreateLine(true);
     EXPECT_EQ(builds, 3);
     EXPECT_TRUE(rope.meshRenderer->mesh);
+    EXPECT_EQ(rope.ropeLength(), 0);
 }
 
 TEST_F(RopesTest, ALoopOfHandlesHasNoCornerAtItsJoint) {
