@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/animation/animation_driver.h"
@@ -71,6 +72,9 @@ void Application::SetPaused(bool nowPaused) {
 }
 
 void Application::RunFrame(float seconds) {
+    using Watch = std::chrono::steady_clock;
+    const Watch::time_point start = Watch::now();
+    const auto since = [&] { return std::chrono::duration<float>(Watch::now() - start).count(); };
     Clock::BeginFrame(seconds);
     ReadDevices();
     Request::FinishDue(options.fixedClock);
@@ -79,10 +83,12 @@ void Application::RunFrame(float seconds) {
     PhysicsWorld::Current().ShowBodies(Clock::PhysicsFraction());
 
     Update();
+    cost.simulation = since();
 
     Draw();
 
     EndFrame();
+    cost.whole = since();
 }
 
 void Application::ReadDevices() {

@@ -26,6 +26,14 @@ struct Options {
     bool fixedClock = false;
 };
 
+/// What the latest frame took, in seconds of the main thread's wall clock.
+struct FrameCost {
+    /// Devices, loads, physics and components: all but the drawing.
+    float simulation = 0;
+    /// Up to the last pixel, where the picture is waited for.
+    float whole = 0;
+};
+
 /// The running engine; there is one at a time. Ending it destroys every object and resets every `Static`.
 class Application {
 public:
@@ -39,6 +47,7 @@ public:
 
     /// Runs one whole frame that stands for `seconds` of real time.
     void RunFrame(float seconds);
+    const FrameCost& LastFrameCost() const { return cost; }
 
     /// Tells the components that the application went to the background or came back.
     void SetPaused(bool nowPaused);
@@ -55,6 +64,7 @@ private:
     void EndFrame();
 
     Options options;
+    FrameCost cost;
     bool paused = false;
     bool quitRequested = false;
 };

@@ -80,6 +80,14 @@ TEST_F(MoversTest, AFollowerClosesOnTheNearestPointFacingIt) {
     EXPECT_THAT(NodeNamed("Line").Position2D(), IsNear(Vec2(3, 0)));
 }
 
+TEST_F(MoversTest, AFollowerRunningAwayOnARepeatingSplineRaisesNoLaps) {
+    // A negative speed drives it forward, away from the target behind it: no fall, so no lap.
+    LoadMover("FollowingObject", "speed: -1, followTarget: /Aside, startPercentOffset: 0.5", "Repeat");
+    Step(10);
+    EXPECT_GT(NodeNamed("Line").Position().x, 5);
+    EXPECT_EQ(Tally::Take(), "");
+}
+
 TEST_F(MoversTest, AFigureFacesItsWayWhileMovingAndThenTheHero) {
     LoadFloor();
     Spawn({-3, 0.02f});

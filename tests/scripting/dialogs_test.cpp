@@ -1,3 +1,4 @@
+#include "engine/scene/clock.h"
 #include "scripting/dialogs/dialog.h"
 #include "scripting/dialogs/dialog_answer_trigger.h"
 #include "scripting/dialogs/dialog_message_holder.h"
@@ -107,6 +108,66 @@ TEST_F(Dialogs, ALoneAnswerStandsStraightAboveTheDogAndAMissingSpeakerIsNoFault)
     Answer("Yes").SelectAnswer();
     RunSeconds(1.5f);
     EXPECT_EQ(Tally::Take(), "done");
+}
+
+TEST_F(Dialogs, AMessageStaysForItsDelayTimesTheDialogsAndWithoutOneUntilTapped) {
+    struct Case {
+        float messageDelay;
+        float timeScale;
+        bool movesOnAlone;
+    };
+    for (const Case& c : {Case{1.5f, 1, true}, Case{1.5f, 0, false}, Case{-1, 1, false}, Case{0, 1, false}}) {
+        SCOPED_TRACE(c.messageDelay);
+        Talk()->messageDelay = c.messageDelay;
+        talk->StartDialog();
+        engine::Clock::SetScale(c.timeScale);
+        // The greeting's delay of 2 makes 3 s at 1.5.
+        RunSeconds(2.9f);
+        EXPECT_TRUE(Line("MHolder 0/Hello").IsActive());
+        RunSeconds(0.2f);
+        EXPECT_EQ(Line("MHolder 1/Ask").IsActive(), c.movesOnAlone);
+        engine::Clock::SetScale(1);
+        if (!c.movesOnAlone) {
+            Hello().SkipMessage();
+            RunSeconds(0.15f);
+            EXPECT_FALSE(Line("MHolder 1/Ask").IsActive()) << "only once the bubble has closed";
+            RunSeconds(0.1f);
+            EXPECT_TRUE(Line("MHolder 1/Ask").IsActive());
+        }
+        engine::Destroy(talk->GetNode());
+        RunFrames();
+    }
+}
+
+TEST_F(Dialogs, AMessageFiresTheFirstEventOfItsExactName) {
+    const auto dialog = Load(R"(
+components:
+  Dialog:
+    dialogAsset:
+      asset: DialogAsset
+      characters: [owl]
+      messages:
+        - {character: owl, messageHolder: ./Lines/One, delay: 0.5, eventName: wave}
+        - {character: owl, messageHolder: ./Lines/Two, delay: 0.5, eventName: Wave}
+    characters: [{character: owl, transform: ./Owl}]
+  DialogEvents:
+    m_Events:
+      - {eventName: wave, events: {call: Tally.Note, with: first}}
+      - {eventName: wave, events: {call: Tally.Note, with: second}}
+children:
+  - {name: Owl}
+  - name: Lines
+    active: false
+    children:
+      - {name: One, from: dialogs/message}
+      - {name: Two, from: dialogs/message}
+)")
+                            ->Get<Dialog>();
+    dialog->StartDialog();
+    EXPECT_EQ(Tally::Take(), "first");
+    RunSeconds(0.6f);
+    EXPECT_EQ(Tally::Take(), "");
+    EXPECT_EQ(ExpectError("Attached DialogEvents script doesn't contain event 'Wave'!"), 1);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ protected:
     bool Logged(std::string_view text) const;
     /// Fails unless errors containing `text` were logged so far, and excuses them. Returns how many there were.
     int ExpectError(std::string_view text);
+    /// Excuses every error logged so far, without asking for any. Returns how many there were.
+    int ForgiveErrors() { return static_cast<int>(std::exchange(errors, {}).size()); }
 
     engine::Options options;
     std::optional<engine::Application> application;

@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
 
+#include "bench.h"
 #include "engine/base/log.h"
 #include "engine/content/content_check.h"
 #include "engine/content/files.h"
 #include "engine/content/type.h"
 #include "engine/ui/localisation/translations.h"
+#include "monkey.h"
 #include "player.h"
 
 namespace {
@@ -39,9 +41,13 @@ bool Check(const engine::Options& options) {
     return faults.empty();
 }
 
-void Run(const std::filesystem::path& script, playtest::Settings settings) {
+void AddTestContent(playtest::Settings& settings) {
     // The folder above tests/play/ brings the test scenes.
     settings.options.bundles.push_back(engine::Files::ProgramFolder() / "test-content");
+}
+
+void Run(const std::filesystem::path& script, playtest::Settings settings) {
+    AddTestContent(settings);
     const std::vector<playtest::Step> steps = playtest::ReadScript(script);
     playtest::Session session(std::move(settings));
     playtest::Player(session).Play(steps);
@@ -84,6 +90,8 @@ int main(int argc, char** argv) try {
                         .date = engine::Date{2026, 6, 15},
                         .fixedClock = true};
     std::filesystem::path script;
+    std::string level;
+    int frames = 3600;
 
     CLI::App commandLine("Runs and checks Ruvekland without a player.", "ruvek-playtest");
     commandLine.require_subcommand(1);
@@ -93,10 +101,20 @@ int main(int argc, char** argv) try {
     CLI::App* run = commandLine.add_subcommand("run", "Play a script");
     run->add_option("script", script, "A .play file")->required();
     AddPlayOptions(*run, settings);
+    CLI::App* bench = commandLine.add_subcommand("bench", "Play a script drawing every frame, and measure the frames");
+    bench->add_option("script", script, "A .play file")->required();
+    AddPlayOptions(*bench, settings);
+    CLI::App* monkey = commandLine.add_subcommand("monkey", "Play a level at random from each of its checkpoints");
+    monkey->add_option("level", level, "A level's scene, or the path of its asset")->required();
+    monkey->add_option("--frames", frames, "How many frames to play from each checkpoint");
+    AddPlayOptions(*monkey, settings);
     CLI11_PARSE(commandLine, argc, argv);
 
     if (*types) PrintTypes();
     if (*run) Run(script, settings);
+    if (*bench || *monkey) AddTestContent(settings);
+    if (*bench) playtest::Bench(script, settings);
+    if (*monkey) playtest::Monkey(level, frames, settings);
     return *check && !Check(settings.options) ? EXIT_FAILURE : EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     std::fflush(stdout);

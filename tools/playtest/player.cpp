@@ -79,6 +79,19 @@ void Player::Play(std::span<const Step> steps) {
     }
 }
 
+void Player::StartAt(const std::string& level, const std::string& checkpoint) {
+    Words words(fmt::format("at \"{}\" {}", level, checkpoint.empty() ? "" : fmt::format("\"{}\"", checkpoint)));
+    Start(words);
+}
+
+std::vector<std::string> Player::CheckpointsOf(const std::string& level) {
+    if (!session.IsRunning()) Launch(false);
+    std::vector<std::string> names;
+    for (const auto& checkpoint : FindLevel(level)->checkpoints) names.push_back(checkpoint->Name());
+    if (names.empty()) names.emplace_back();
+    return names;
+}
+
 void Player::Run(std::span<const Step> steps) {
     for (const Step& step : steps) Run(step);
 }

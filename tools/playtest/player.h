@@ -19,6 +19,12 @@ public:
     /// Throws, naming the line, at the first step that fails.
     void Play(std::span<const Step> steps);
 
+    /// Launches with empty saves, straight into the level at that checkpoint, or at its start for an empty name.
+    void StartAt(const std::string& level, const std::string& checkpoint);
+    /// Launches the game if it is not running.
+    std::vector<std::string> CheckpointsOf(const std::string& level);
+    Hands& GetHands() { return *hands; }
+
 private:
     void Run(std::span<const Step> steps);
     void Run(const Step& step);

@@ -11,6 +11,7 @@
 #include "engine/render/drawing.h"
 #include "engine/render/image.h"
 #include "engine/scene/scenes.h"
+#include "support/allocations.h"
 #include "ui/screens/canvas_switcher.h"
 
 namespace playtest {
@@ -86,7 +87,9 @@ void Session::Step(bool mustDraw) {
     const bool plainPlay = Ruvek::CanvasSwitcher::isGame() && !Ruvek::SceneManager::isChallenge() && !reflecting;
     engine::Window::SkipDrawing(plainPlay && !mustDraw && !settings.watch && !settings.shots.empty());
     if (beforeFrame) beforeFrame();
+    const std::size_t allocationsBefore = AllocationCount();
     application->RunFrame(frameSeconds);
+    if (measure) measure(application->LastFrameCost(), AllocationCount() - allocationsBefore);
     ThrowOnError();
     if (afterFrame) afterFrame();
 }
@@ -140,7 +143,7 @@ void Session::Hear(bool isError, std::string_view text) {
 void Session::ThrowOnError() {
     std::string all;
     for (const std::string& error : std::exchange(errors, {})) all += "\n    " + error;
-    if (!all.empty()) throw std::runtime_error("the game logged an error:" + all);
+    if (!all.empty()) throw GameFault("the game logged an error:" + all);
 }
 
 void Session::CheckEnding() {

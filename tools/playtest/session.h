@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct Settings {
 
 /// Reads YYYY-MM-DD; throws when it is no date.
 engine::Date ParseDate(const std::string& text);
+
+/// What the game did wrong, as against what the player could not do.
+struct GameFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// The real game, on a fixed clock. An error that it logs, unless expected, makes the frame throw.
 class Session {
@@ -60,6 +66,9 @@ public:
     float frameSeconds = 1.f / 60;
     /// Called before and after every frame.
     std::function<void()> beforeFrame, afterFrame;
+    /// Called after every frame with its cost and the allocations that the main thread made in it, to measure it or
+    /// look it over.
+    std::function<void(const engine::FrameCost&, std::size_t allocations)> measure;
 
 private:
     void Step(bool mustDraw);

@@ -1,5 +1,6 @@
 #include "engine/content/request.h"
 
+#include <chrono>
 #include <deque>
 #include <future>
 
@@ -11,12 +12,20 @@ struct Request::State {
     std::future<void> preparation;
     std::function<RefBase()> finish;
     RefBase result;
+    float seconds = 0;
     bool done = false;
 };
 
 namespace {
 
 Static<std::deque<std::shared_ptr<Request::State>>> waiting;
+Static<float> finishedSeconds;
+
+using Watch = std::chrono::steady_clock;
+
+float SecondsSince(Watch::time_point start) {
+    return std::chrono::duration<float>(Watch::now() - start).count();
+}
 
 Routine Await(Request request) {
     while (!request.IsDone()) co_await NextFrame();
@@ -32,7 +41,14 @@ bool IsPrepared(const Request::State& request) {
 Request Request::Make(std::function<void()> prepare, std::function<RefBase()> finish) {
     Request request;
     request.state = waiting->emplace_back(std::make_shared<State>());
-    if (prepare) request.state->preparation = std::async(std::launch::async, std::move(prepare));
+    if (prepare) {
+        request.state->preparation =
+            std::async(std::launch::async, [prepare = std::move(prepare), &seconds = request.state->seconds] {
+                const Watch::time_point start = Watch::now();
+                prepare();
+                seconds = SecondsSince(start);
+            });
+    }
     request.state->finish = std::move(finish);
     return request;
 }
@@ -44,10 +60,17 @@ void Request::FinishDue(bool fixedClock) {
         waiting->pop_front();
         Guarded(nullptr, [&] {
             if (request->preparation.valid()) request->preparation.get();
+            const Watch::time_point start = Watch::now();
             request->result = std::exchange(request->finish, {})();
+            request->seconds += SecondsSince(start);
         });
+        *finishedSeconds += request->seconds;
         request->done = true;
     }
+}
+
+float Request::TakeFinishedSeconds() {
+    return std::exchange(*finishedSeconds, 0.f);
 }
 
 void Request::DropAll() {

@@ -16,6 +16,8 @@ public:
     static Request Make(std::function<void()> prepare, std::function<RefBase()> finish);
     /// For the frame loop. With `fixedClock` it waits for the other thread, so every request takes exactly one frame.
     static void FinishDue(bool fixedClock);
+    /// The seconds of work, on either thread, of the requests that finished since the last call.
+    static float TakeFinishedSeconds();
     /// Forgets the waiting requests, once their threads have ended.
     static void DropAll();
 

@@ -104,6 +104,7 @@ void Set(std::string_view key, T value) {
 
 void Open(const fs::path& dataFolder) {
     store = Store{.file = dataFolder / kFileName};
+    RemoveUnfinishedWrites(store->file);
     if (!MayExist(store->file)) return;
 
     std::ifstream in(store->file, std::ios::binary);

@@ -39,6 +39,9 @@ std::error_code SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+// mkostemp puts six characters in place of these.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
 std::error_code WriteFileSafely(const fs::path& file, std::string_view bytes) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
@@ -46,7 +49,7 @@ std::error_code WriteFileSafely(const fs::path& file, std::string_view bytes) {
     if (error) return error;
 
     // A name of its own, so that two running copies never write into the same file.
-    std::string temporary = file.string() + ".XXXXXX";
+    std::string temporary = file.string() + std::string(kTemporarySuffix);
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) return LastError();
 
@@ -58,6 +61,18 @@ std::error_code WriteFileSafely(const fs::path& file, std::string_view bytes) {
         return error;
     }
     return SyncFolder(folder);
+}
+
+void RemoveUnfinishedWrites(const fs::path& file) {
+    const std::string prefix = file.filename().string() + '.';
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kTemporarySuffix.size() - 1 && name.starts_with(prefix) &&
+            entry.is_regular_file(error)) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 }  // namespace engine

@@ -10,4 +10,8 @@ namespace engine {
 /// the file holds all of the old bytes or all of the new ones.
 [[nodiscard]] std::error_code WriteFileSafely(const std::filesystem::path& file, std::string_view bytes);
 
+/// Deletes the temporary files of writes to `file` that were cut short, as by a crash or a power cut. A write that
+/// another copy of the program has under way fails, and is tried again by its next call.
+void RemoveUnfinishedWrites(const std::filesystem::path& file);
+
 }  // namespace engine

@@ -12,12 +12,15 @@ namespace {
 constexpr float kLongestFrame = 0.25f;
 // Lets a step be due when the frame times add up to it but for their rounding.
 constexpr double kRoundingSlack = 1e-6;
+// The weight of each new frame in the smoothed frame time.
+constexpr float kSmoothing = 0.2f;
 
 struct State {
     double now = 0;
     double realNow = 0;
     double physicsNow = 0;
     float delta = 0;
+    float smoothDelta = 0;
     float realDelta = 0;
     float scale = 1;
     int frame = 0;
@@ -33,6 +36,11 @@ float Now() {
 }
 float Delta() {
     return state->inPhysicsStep ? kPhysicsStep : state->delta;
+}
+float SmoothDelta() {
+    if (state->inPhysicsStep) return kPhysicsStep;
+    // A pause stops it at once, and the average waits for the game to go on.
+    return state->delta == 0 ? 0 : state->smoothDelta;
 }
 float RealNow() {
     return static_cast<float>(state->realNow);
@@ -76,6 +84,11 @@ void BeginFrame(float realSeconds) {
     state->realNow += realSeconds;
     state->realDelta = std::min(realSeconds, kLongestFrame);
     state->delta = state->realDelta * state->scale;
+    if (state->delta > 0) {
+        state->smoothDelta = state->smoothDelta == 0
+                                 ? state->delta
+                                 : state->smoothDelta + (state->delta - state->smoothDelta) * kSmoothing;
+    }
     state->now += state->delta;
 }
 

@@ -19,6 +19,8 @@ inline constexpr float kPhysicsStep = 0.02f;
 float Now();
 /// The game time that this frame covers; `kPhysicsStep` inside a physics step.
 float Delta();
+/// `Delta` averaged over the last few frames, for steady motion that one long frame should not jolt.
+float SmoothDelta();
 /// Seconds since start-up, whatever the time scale.
 float RealNow();
 float RealDelta();

@@ -31,7 +31,9 @@ void FollowingObject::OnFrame() {
     const float ahead = spline->NearestProgress(followTarget->Position()) - m_iter.Progress();
     targetTransform->SetLocalScale(targetTransformScale * engine::Vec3(engine::Sign(ahead), 1, 1));
 
-    if (Advance(ahead * speed * engine::Clock::Delta())) MovementRepeated();
+    m_iter.Advance(ahead * speed * engine::Clock::Delta());
+    // Unlike the other movers, a follower takes any fall for a lap, whatever the sign of its speed.
+    if (spline->GetWrap() == engine::SplineWrap::Repeat && m_iter.Progress() < prevperct) MovementRepeated();
     if (m_iter.Progress() == prevperct) MovementFinished();
     prevperct = m_iter.Progress();
     PlaceTarget();

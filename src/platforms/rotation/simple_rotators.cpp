@@ -9,8 +9,8 @@ namespace {
 
 using engine::Vec3;
 
-void Spin(engine::Node& node, Vec3 degreesPerSecond) {
-    const engine::Quat turn = engine::FromEuler(degreesPerSecond * engine::Clock::Delta());
+void Spin(engine::Node& node, Vec3 degreesPerSecond, float seconds) {
+    const engine::Quat turn = engine::FromEuler(degreesPerSecond * seconds);
     node.SetLocalRotation(glm::normalize(node.LocalRotation() * turn));
 }
 
@@ -27,7 +27,7 @@ void RotationAnimation::Describe(engine::Type<RotationAnimation>& type) {
 }
 
 void RotationAnimation::OnFrame() {
-    Spin(GetNode(), {0, 0, speed});
+    Spin(GetNode(), {0, 0, speed}, engine::Clock::Delta());
 }
 
 void SimpleAutoRotation::Describe(engine::Type<SimpleAutoRotation>& type) {
@@ -35,7 +35,8 @@ void SimpleAutoRotation::Describe(engine::Type<SimpleAutoRotation>& type) {
 }
 
 void SimpleAutoRotation::OnFrame() {
-    Spin(GetNode(), Amount);
+    // Ornaments, which one long frame should not jolt.
+    Spin(GetNode(), Amount, engine::Clock::SmoothDelta());
 }
 
 void RotateTransformBehaviour::Describe(engine::Type<RotateTransformBehaviour>& type) {

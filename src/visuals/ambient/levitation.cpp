@@ -30,9 +30,10 @@ void Levitation::OnStart() {
     }
     elaspedMoveTime = timeOffset;
     elaspedRotateTime = timeOffset;
+    // An empty slot keeps its place, so that the others keep their phases.
     for (const auto& target : targets) {
-        originalLocalPositions.push_back(target->LocalPosition());
-        originalLocalRotations.push_back(target->LocalAngle());
+        originalLocalPositions.push_back(target ? target->LocalPosition() : engine::Vec3());
+        originalLocalRotations.push_back(target ? target->LocalAngle() : 0);
     }
 }
 

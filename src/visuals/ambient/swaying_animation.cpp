@@ -17,11 +17,11 @@ void SwayingAnimation::Describe(engine::Type<SwayingAnimation>& type) {
 }
 
 void SwayingAnimation::OnWake() {
-    phase = (randomOffset ? engine::Random::Fraction() : offset) * 2 * engine::kPi;
+    offset = (randomOffset ? engine::Random::Fraction() : offset) * 2 * engine::kPi;
 }
 
 void SwayingAnimation::OnFrame() {
-    const float swing = std::abs(maxAngle - minAngle) * std::sin(phase + engine::Clock::Now() * speed);
+    const float swing = std::abs(maxAngle - minAngle) * std::sin(offset + engine::Clock::Now() * speed);
     GetNode().SetLocalAngles({0, 0, (minAngle + maxAngle + swing) / 2});
 }
 

@@ -17,11 +17,8 @@ public:
     /// Radians of the swing's cycle a second.
     float speed = 1;
     bool randomOffset = true;
-    /// The phase, in whole cycles.
+    /// The phase: given in whole cycles, and in radians once awake.
     float offset = 0;
-
-private:
-    float phase = 0;
 };
 
 }  // namespace Ruvek

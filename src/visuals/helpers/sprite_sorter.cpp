@@ -24,11 +24,12 @@ void SpriteSorter::Sort() {
 
 void SpriteSorter::Sort(const engine::Node& trans) {
     for (const auto& child : trans.Children()) {
+        // A drawer ends the descent: what lies below it stays in the order the scene gave it.
         if (const auto drawer = child->Get<engine::Drawer>()) {
-            if (child->Get<SpriteSorter>()) continue;
-            drawer->sortingOrder = (*LayerIndex)++;
+            if (!child->Get<SpriteSorter>()) drawer->sortingOrder = (*LayerIndex)++;
+        } else {
+            Sort(*child);
         }
-        Sort(*child);
     }
 }
 

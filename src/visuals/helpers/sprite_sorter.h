@@ -4,8 +4,8 @@
 
 namespace Ruvek {
 
-/// Numbers the sorting orders of the drawers below it in the order of the tree, in each frame. A drawer that has a
-/// sorter of its own is left out, with all below it.
+/// Numbers the sorting orders of the drawers below it in the order of the tree, in each frame. It descends only through
+/// nodes without a drawer; a drawer that has a sorter of its own is left out.
 class SpriteSorter : public engine::Component {
 public:
     static void Describe(engine::Type<SpriteSorter>& type);

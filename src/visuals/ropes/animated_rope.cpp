@@ -74,7 +74,11 @@ void AnimatedRope::CreateLine(bool force) {
 bool AnimatedRope::ReadHandles() {
     controlPositions.clear();
     for (const auto& handle : _handles) {
-        if (!handle) return false;
+        // The length still counts up to the gap.
+        if (!handle) {
+            _ropeLength = StrokeMeshUtils::Length(controlPositions);
+            return false;
+        }
         controlPositions.emplace_back(GetNode().PointToLocal(handle->GetNode().Position()));
         _isDirty |= handle->isDirty();
     }

@@ -32,7 +32,8 @@ void LineRenderer::OnDestroy() {
 void LineRenderer::UpdateMesh() {
     if (points.empty()) return;
     Line(points, false);
-    mr->mesh = mesh;
+    // Until a stroke has been laid there is nothing to show.
+    if (mesh && !mesh->Shape().vertices.empty()) mr->mesh = mesh;
 }
 
 void LineRenderer::Line(std::span<const LineRendererPoint> linePoints, bool closeLine) {

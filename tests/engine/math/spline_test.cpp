@@ -70,6 +70,12 @@ TEST_F(Splines, AnswersInTheWorldOfItsNode) {
     EXPECT_THAT(corner.TangentAt(1), IsNear(Vec3(0, 1, 0)));
     EXPECT_THAT(corner.NearestPosition({98, 3, 0}), IsNear(Vec3(96, 3, 0)));
     EXPECT_EQ(corner.NearestProgress({0, 99, 0}), 1);
+
+    // Turned a quarter and scaled evenly: the path runs from (100, 0) down to (100, -8), then to (108, -8).
+    corner.GetNode().SetLocalScale({2, 2, 2});
+    corner.GetNode().SetAngle(-90);
+    EXPECT_THAT(corner.NearestPosition({97, -3, 0}), IsNear(Vec3(100, -3, 0)));
+    EXPECT_THAT(corner.NearestPosition({105, -20, 0}), IsNear(Vec3(105, -8, 0)));
 }
 
 TEST_F(Splines, AUniformLoopIsSmoothThroughEveryPointAndSurvivesCloning) {

@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "engine/scene/clock.h"
 #include "platforms/rotation/rotating_object.h"
 #include "platforms/rotation/simple_rotators.h"
 #include "support/engine_test.h"
@@ -77,6 +78,18 @@ TEST_F(RotatingTest, SimpleRotatorsSpinFaceAndTurnOnCall) {
     EXPECT_THAT(NodeNamed("Coin").Forward(), IsNear(engine::Vec3(1, 0, 0)));
     EXPECT_NEAR(NodeNamed("Lamp").Angle(), 315, 0.01f);
     EXPECT_NEAR(NodeNamed("Lid").Angle(), 330, 0.01f);
+}
+
+TEST_F(RotatingTest, AnAutoRotationRidesOutALongFrame) {
+    Load("{name: Coin, components: {SimpleAutoRotation: {Amount: [0, 0, 100]}}}");
+    RunFrames(30, 0.01f);
+    EXPECT_NEAR(NodeNamed("Coin").Angle(), 30, 0.01f);
+    RunFrames(1, 0.25f);
+    const float afterLongFrame = NodeNamed("Coin").Angle();
+    EXPECT_LT(afterLongFrame, 40);
+    engine::Clock::SetScale(0);
+    RunFrames(5, 0.01f);
+    EXPECT_EQ(NodeNamed("Coin").Angle(), afterLongFrame);
 }
 
 }  // namespace

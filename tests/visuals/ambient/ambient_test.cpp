@@ -1,6 +1,7 @@
 #include "engine/scene/clock.h"
 #include "support/engine_test.h"
 #include "support/near.h"
+#include "visuals/ambient/swaying_animation.h"
 
 namespace Ruvek {
 namespace {
@@ -13,7 +14,7 @@ TEST_F(AmbientTest, LevitatingNeighboursMoveInOpposition) {
 name: Stones
 components:
   Levitation:
-    {targets: [./A, ./B], animationCurve: linear, rotationCurve: linear, localEndOffset: [0, 4, 0], localEndRotation: 40}
+    {targets: [./A, ./B, ~], animationCurve: linear, rotationCurve: linear, localEndOffset: [0, 4, 0], localEndRotation: 40}
 children: [{name: A}, {name: B, position: [1, 0], rotation: 5}]
 )");
     RunFrames(2, 0.125f);
@@ -26,6 +27,7 @@ TEST_F(AmbientTest, SwayingStartsAtItsPhaseAndReachesBothAngles) {
     const auto reed = Load(
         "{name: Reed, components: {SwayingAnimation: {minAngle: 10, maxAngle: 30, speed: 2, randomOffset: false, "
         "offset: 0.25}}}");
+    EXPECT_FLOAT_EQ(reed->Get<SwayingAnimation>()->offset, engine::kPi / 2);
     RunFrames();
     EXPECT_NEAR(reed->Angle(), 30, 0.05f);
     RunSeconds(engine::kPi / 2);

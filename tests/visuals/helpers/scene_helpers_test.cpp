@@ -52,7 +52,10 @@ TEST_F(SceneHelpersTest, SorterNumbersDepthFirstAroundOtherSorters) {
 name: Root
 components: {MeshDrawer: {}, SpriteSorter: {layerIndexStart: 5}}
 children:
-  - {name: Group, children: [{name: A, components: {MeshDrawer: {}}, children: [{name: B, components: {MeshDrawer: {}}}]}]}
+  - name: Group
+    children:
+      - {name: A, components: {MeshDrawer: {}}, children: [{name: B, components: {MeshDrawer: {sortingOrder: -2}}}]}
+      - {name: E, components: {MeshDrawer: {}}}
   - name: Own
     components: {MeshDrawer: {sortingOrder: -1}, SpriteSorter: {layerIndexStart: 20}}
     children: [{name: C, components: {MeshDrawer: {}}}]
@@ -60,9 +63,9 @@ children:
 )");
     RunFrames();
     std::vector<int> orders;
-    for (const char* name : {"Root", "A", "B", "Own", "C", "D"})
+    for (const char* name : {"Root", "A", "B", "E", "Own", "C", "D"})
         orders.push_back(On<engine::Drawer>(name)->sortingOrder);
-    EXPECT_THAT(orders, testing::ElementsAre(0, 5, 6, -1, 20, 7));
+    EXPECT_THAT(orders, testing::ElementsAre(0, 5, -2, 6, -1, 20, 7));
 }
 
 TEST_F(SceneHelpersTest, ScaleTriggerTurnsBackFromWhereItIs) {

@@ -6,6 +6,7 @@
 #include "visuals/ropes/animated_rope_handle.h"
 #include "visuals/ropes/balloon_animator.h"
 #include "visuals/ropes/electric_rope_animator.h"
+#include "visuals/ropes/line_renderer.h"
 #include "visuals/staged_test.h"
 
 namespace Ruvek {
@@ -67,6 +68,7 @@ TEST_F(RopesTest, RebuildsOnlyWhenAHandleChanges) {
     rope.CreateLine(true);
     EXPECT_EQ(builds, 3);
     EXPECT_TRUE(rope.meshRenderer->mesh);
+    EXPECT_EQ(rope.ropeLength(), 0);
 }
 
 TEST_F(RopesTest, ALoopOfHandlesHasNoCornerAtItsJoint) {
@@ -156,6 +158,27 @@ children: [{name: Tip, position: [2, 0]}]
     EXPECT_THAT(ShapeOn(*line).vertices[1], IsNear(Vec3(0.5f, 0, 0)));
     EXPECT_THAT(ShapeOn(*line).vertices[3], IsNear(Vec3(1.5f * 0.8f, 4, 3)));
     EXPECT_EQ(ShapeOn(*line).colors[3].g, 0);
+}
+
+TEST_F(RopesTest, LineShowsNothingUntilItHasTwoPoints) {
+    const auto line = Load(R"(
+name: Line
+components: {LineRenderer: {points: [{point: .}]}}
+children: [{name: Tip, position: [2, 0]}]
+)");
+    RunFrames();
+    EXPECT_TRUE(Logged("Line / We need at least 2 positions!"));
+    EXPECT_EQ(line->Get<engine::MeshDrawer>()->mesh, nullptr);
+
+    LineRenderer& renderer = *line->Get<LineRenderer>();
+    renderer.points.push_back({.point = NodeNamed("Tip")});
+    RunFrames();
+    const engine::Ref<engine::Mesh> stroke = line->Get<engine::MeshDrawer>()->mesh;
+    ASSERT_NE(stroke, nullptr);
+    renderer.points.pop_back();
+    RunFrames();
+    EXPECT_EQ(line->Get<engine::MeshDrawer>()->mesh, stroke);
+    EXPECT_EQ(stroke->Shape().vertices.size(), 4);
 }
 
 TEST_F(RopesTest, BalloonRisesAsFarAsItsStringAndPops) {

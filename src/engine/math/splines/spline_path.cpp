@@ -27,11 +27,25 @@ SplinePath::Place SplinePath::At(float progress) const {
 
 float SplinePath::NearestProgress(Vec3 point, const Mat4& placement) const {
     if (Length() == 0) return 0;
+    // A placement that turns, moves and scales evenly keeps which sample is nearest, so that the point can be brought
+    // to the path once in place of bringing every sample to the point.
+    const Vec3 x(placement[0]), y(placement[1]), z(placement[2]);
+    const float scale = LengthSquared(x);
+    const auto near = [&](float value) { return std::abs(value - scale) <= scale * 1e-4f; };
+    const bool keepsShapes = scale > 0 && near(LengthSquared(y)) && near(LengthSquared(z)) &&
+                             std::abs(Dot(x, y)) <= scale * 1e-4f && std::abs(Dot(y, z)) <= scale * 1e-4f &&
+                             std::abs(Dot(x, z)) <= scale * 1e-4f;
+    const bool mapsSamples = !keepsShapes;
+    if (keepsShapes) point = MapPoint(glm::inverse(placement), point);
+    const auto place = [&](const Sample& sample) {
+        return mapsSamples ? MapPoint(placement, sample.position) : sample.position;
+    };
+
     float leastGap = kInfinity;
     float nearest = 0;
-    Vec3 start = MapPoint(placement, samples.front().position);
+    Vec3 start = place(samples.front());
     for (std::size_t i = 1; i < samples.size(); ++i) {
-        const Vec3 end = MapPoint(placement, samples[i].position);
+        const Vec3 end = place(samples[i]);
         const float t = InverseLerp(0, LengthSquared(end - start), Dot(point - start, end - start));
         if (const float gap = LengthSquared(Lerp(start, end, t) - point); gap < leastGap) {
             leastGap = gap;
