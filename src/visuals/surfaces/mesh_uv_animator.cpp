@@ -10,7 +10,7 @@ namespace Ruvek {
 RUVEK_REGISTER(MeshUVAnimator);
 
 void MeshUVAnimator::Describe(engine::Type<MeshUVAnimator>& type) {
-    type.Field("speed", &MeshUVAnimator::speed);
+    type.Field("speed", &MeshUVAnimator::speed).Field("offset", &MeshUVAnimator::offset);
 }
 
 void MeshUVAnimator::OnWake() {
