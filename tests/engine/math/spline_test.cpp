@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/math/splines/bezier_spline.h"
 #include "engine/math/splines/spline_iterator.h"
 #include "engine/math/splines/uniform_spline.h"
@@ -87,6 +89,28 @@ TEST_F(Splines, AUniformLoopIsSmoothThroughEveryPointAndSurvivesCloning) {
 
     loop->SetWrap(SplineWrap::Once);
     EXPECT_THAT(loop->PositionAt(1), IsNear(Vec3(0, -1, 0)));
+}
+
+TEST(SplinePaths, TheNearestPointOfAWindingPathIsTheOneThatASearchOfEverySegmentFinds) {
+    // A path that doubles back on itself and loops, so that the box nearest a point often holds no near segment.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> spread(-20, 20);
+    std::vector<SplinePath::Knot> knots;
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 handle = i % 3 == 0 ? Vec3() : Vec3(spread(random), spread(random), 0) / 4.f;
+        knots.push_back({{spread(random), spread(random), 0}, -handle, handle});
+    }
+    const SplinePath path(knots, true);
+    // Stretched along z only, the path keeps its shape in the plane but is searched segment by segment.
+    Mat4 stretched(1);
+    stretched[2][2] = 2;
+    for (int i = 0; i < 500; ++i) {
+        const Vec3 point(spread(random) * 1.5f, spread(random) * 1.5f, 0);
+        ASSERT_EQ(path.NearestProgress(point), path.NearestProgress(point, stretched)) << i;
+    }
+    // Equally near to the two ends of a segment that is walked there and back: the first pass wins.
+    const SplinePath back({{{0, 0, 0}}, {{10, 0, 0}}, {{0, 0, 0}}}, false);
+    EXPECT_EQ(back.NearestProgress({5, 1, 0}), 0.25f);
 }
 
 TEST_F(Splines, APathWithoutLengthIsFinishedInOneStep) {

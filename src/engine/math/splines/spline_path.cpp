@@ -6,6 +6,17 @@ namespace engine {
 namespace {
 
 constexpr int kStepsInCurvedPiece = 64;
+constexpr std::size_t kSegmentsInSpan = 16;
+
+/// Where on the segment `point` comes nearest, and the square of the gap there.
+struct Nearing {
+    float t;
+    float gap;
+};
+Nearing Near(Vec3 start, Vec3 end, Vec3 point) {
+    const float t = InverseLerp(0, LengthSquared(end - start), Dot(point - start, end - start));
+    return {t, LengthSquared(Lerp(start, end, t) - point)};
+}
 
 }  // namespace
 
@@ -13,6 +24,7 @@ SplinePath::SplinePath(const std::vector<Knot>& knots, bool closed) {
     if (knots.size() == 1) AddSample(knots.front().position, {});
     for (std::size_t i = 1; i < knots.size(); ++i) AddPiece(knots[i - 1], knots[i]);
     if (closed && knots.size() > 1) AddPiece(knots.back(), knots.front());
+    BoundSpans();
 }
 
 SplinePath::Place SplinePath::At(float progress) const {
@@ -35,23 +47,51 @@ float SplinePath::NearestProgress(Vec3 point, const Mat4& placement) const {
     const bool keepsShapes = scale > 0 && near(LengthSquared(y)) && near(LengthSquared(z)) &&
                              std::abs(Dot(x, y)) <= scale * 1e-4f && std::abs(Dot(y, z)) <= scale * 1e-4f &&
                              std::abs(Dot(x, z)) <= scale * 1e-4f;
-    const bool mapsSamples = !keepsShapes;
     if (keepsShapes) point = MapPoint(glm::inverse(placement), point);
-    const auto place = [&](const Sample& sample) {
-        return mapsSamples ? MapPoint(placement, sample.position) : sample.position;
-    };
 
     float leastGap = kInfinity;
     float nearest = 0;
-    Vec3 start = place(samples.front());
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        const Vec3 end = place(samples[i]);
-        const float t = InverseLerp(0, LengthSquared(end - start), Dot(point - start, end - start));
-        if (const float gap = LengthSquared(Lerp(start, end, t) - point); gap < leastGap) {
-            leastGap = gap;
-            nearest = Lerp(samples[i - 1].distance, samples[i].distance, t);
+    // Segment `i` runs from sample `i - 1` to sample `i`; the first of the least gaps wins.
+    const auto visit = [&](std::size_t i, Vec3 start, Vec3 end) {
+        if (const Nearing found = Near(start, end, point); found.gap < leastGap) {
+            leastGap = found.gap;
+            nearest = Lerp(samples[i - 1].distance, samples[i].distance, found.t);
         }
-        start = end;
+    };
+    if (!keepsShapes) {
+        Vec3 start = MapPoint(placement, samples.front().position);
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            const Vec3 end = MapPoint(placement, samples[i].position);
+            visit(i, start, end);
+            start = end;
+        }
+        return Clamp01(nearest / Length());
+    }
+
+    const auto boundGap = [&](const Span& span) {
+        return LengthSquared(point - glm::clamp(point, span.low, span.high));
+    };
+    const auto segmentsOf = [&](std::size_t span, auto each) {
+        const std::size_t last = std::min((span + 1) * kSegmentsInSpan, samples.size() - 1);
+        for (std::size_t i = span * kSegmentsInSpan + 1; i <= last; ++i) each(i);
+    };
+    // The span whose box comes nearest gives a gap that every span farther than it cannot beat, so those are passed
+    // over; the rest are searched in order, so that ties go to the same segment as in a search of them all.
+    std::size_t likeliest = 0;
+    float likeliestGap = boundGap(spans[0]);
+    for (std::size_t span = 1; span < spans.size(); ++span) {
+        if (const float gap = boundGap(spans[span]); gap < likeliestGap) {
+            likeliest = span;
+            likeliestGap = gap;
+        }
+    }
+    float beatable = kInfinity;
+    segmentsOf(likeliest, [&](std::size_t i) {
+        beatable = std::min(beatable, Near(samples[i - 1].position, samples[i].position, point).gap);
+    });
+    for (std::size_t span = 0; span < spans.size(); ++span) {
+        if (boundGap(spans[span]) > beatable) continue;
+        segmentsOf(span, [&](std::size_t i) { visit(i, samples[i - 1].position, samples[i].position); });
     }
     return Clamp01(nearest / Length());
 }
@@ -77,6 +117,20 @@ void SplinePath::AddPiece(const Knot& from, const Knot& to) {
 void SplinePath::AddSample(Vec3 position, Vec3 tangent) {
     const float distance = samples.empty() ? 0 : Length() + Distance(samples.back().position, position);
     samples.push_back({{position, tangent}, distance});
+}
+
+void SplinePath::BoundSpans() {
+    for (std::size_t first = 0; first + 1 < samples.size(); first += kSegmentsInSpan) {
+        const std::size_t last = std::min(first + kSegmentsInSpan, samples.size() - 1);
+        Span span{samples[first].position, samples[first].position};
+        for (std::size_t i = first + 1; i <= last; ++i) {
+            span.low = glm::min(span.low, samples[i].position);
+            span.high = glm::max(span.high, samples[i].position);
+        }
+        // The nearest point of a segment is rounded, and may stray a hair outside the box of its ends.
+        const Vec3 margin = (glm::abs(span.low) + glm::abs(span.high) + 1.f) * 1e-5f;
+        spans.push_back({span.low - margin, span.high + margin});
+    }
 }
 
 }  // namespace engine

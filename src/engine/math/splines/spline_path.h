@@ -40,11 +40,18 @@ private:
     struct Sample : Place {
         float distance = 0;
     };
+    /// A box round the samples of a run of segments, so that a search can pass over runs that lie too far.
+    struct Span {
+        Vec3 low;
+        Vec3 high;
+    };
 
     void AddPiece(const Knot& from, const Knot& to);
     void AddSample(Vec3 position, Vec3 tangent);
+    void BoundSpans();
 
     std::vector<Sample> samples;
+    std::vector<Span> spans;
 };
 
 }  // namespace engine
