@@ -123,8 +123,7 @@ int Rig::Include(AnimatedField field) {
 }
 
 const Rig::BoundClip* Rig::Find(const Clip& clip) const {
-    const auto found =
-        std::ranges::find_if(clips, [&](const BoundClip& bound) { return bound.clip.Target() == &clip; });
+    const auto found = std::ranges::find_if(clips, [&](const BoundClip& bound) { return bound.clip.LeadsTo(clip); });
     return found == clips.end() ? nullptr : &*found;
 }
 

@@ -28,6 +28,10 @@ public:
     /// The object, or null when there never was one or it has been destroyed.
     Object* Target() const { return slots[slot].generation == generation ? slots[slot].object : nullptr; }
     explicit operator bool() const { return Target() != nullptr; }
+    /// Whether it leads to `object`, which is alive; unlike comparing targets, this reads no slot.
+    bool LeadsTo(const Object& object) const {
+        return slot == object.objectSlot && generation == object.objectGeneration;
+    }
 
 protected:
     [[noreturn]] static void ThrowEmpty(const std::type_info& pointerType);
