@@ -153,6 +153,7 @@ private:
         info.overrides = {RUVEK_OVERRIDES(OnWake),  RUVEK_OVERRIDES(OnStart),     RUVEK_OVERRIDES(OnPhysicsStep),
                           RUVEK_OVERRIDES(OnFrame), RUVEK_OVERRIDES(OnLateFrame), RUVEK_OVERRIDES(OnGui),
                           RUVEK_OVERRIDES(OnPause), RUVEK_OVERRIDES(OnQuit)};
+        info.hearsMoves = RUVEK_OVERRIDES(OnMoved);
     }
 #undef RUVEK_OVERRIDES
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/content/value_type.h"
 
@@ -64,6 +65,16 @@ void OperationInfo::Call(Object* target, std::span<const Value> arguments) const
 }
 
 TypeInfo::TypeInfo(const std::type_info& type) : name(NameOf(type)) {}
+struct TypeInfo::Lookups {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    /// By name, the operations that a search of this type and then of its bases meets, in that order.
+    std::unordered_map<std::string, std::vector<const OperationInfo*>, Hash, std::equal_to<>> operations;
+    std::vector<std::pair<const std::type_info*, bool>> kinds;
+};
+
 TypeInfo::~TypeInfo() = default;
 
 bool TypeInfo::Register(const TypeInfo& (*describe)()) {
@@ -130,15 +141,38 @@ void TypeInfo::ForEachField(FunctionRef<void(const FieldInfo&)> visit) const {
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view operationName,
                                              FunctionRef<bool(const OperationInfo&)> suits) const {
+    // The first of those with the most parameters: the type's own come before its bases'.
     const OperationInfo* best = nullptr;
-    const auto consider = [&](const OperationInfo* candidate) {
-        if (candidate && (!best || candidate->parameters.size() > best->parameters.size())) best = candidate;
-    };
-    for (const OperationInfo& operation : operations) {
-        if (operation.name == operationName && suits(operation)) consider(&operation);
+    for (const OperationInfo* candidate : OperationsNamed(operationName)) {
+        if (suits(*candidate) && (!best || candidate->parameters.size() > best->parameters.size())) best = candidate;
     }
-    for (const BaseInfo& base : bases) consider(base.type->FindOperation(operationName, suits));
     return best;
+}
+
+const std::vector<const OperationInfo*>& TypeInfo::OperationsNamed(std::string_view operationName) const {
+    if (!lookups) lookups = std::make_unique<Lookups>();
+    if (const auto known = lookups->operations.find(operationName); known != lookups->operations.end()) {
+        return known->second;
+    }
+    std::vector<const OperationInfo*> found;
+    for (const OperationInfo& operation : operations) {
+        if (operation.name == operationName) found.push_back(&operation);
+    }
+    for (const BaseInfo& base : bases)
+        std::ranges::copy(base.type->OperationsNamed(operationName), std::back_inserter(found));
+    return lookups->operations.emplace(operationName, std::move(found)).first->second;
+}
+
+bool IsOfKind(const Object& object, const std::type_info& kind, bool (*test)(const Object&)) {
+    return object.objectType ? object.objectType->IsOfKind(kind, object, test) : test(object);
+}
+
+bool TypeInfo::IsOfKind(const std::type_info& kind, const Object& object, bool (*test)(const Object&)) const {
+    if (!lookups) lookups = std::make_unique<Lookups>();
+    for (const auto& [known, answer] : lookups->kinds) {
+        if (known == &kind) return answer;
+    }
+    return lookups->kinds.emplace_back(&kind, test(object)).second;
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view operationName, std::span<const Value> arguments) const {
@@ -168,6 +202,7 @@ void TypeInfo::AddBase(const TypeInfo& base, void* (*upcast)(void*)) {
     // A base that comes with its own ancestors stands in for them, or their fields would count twice.
     std::erase_if(bases, [&](const BaseInfo& known) { return base.Is(*known.type); });
     bases.push_back({&base, upcast});
+    lookups.reset();
     if (base.order != decltype(order){}) order = base.order;
 }
 
@@ -184,6 +219,7 @@ void TypeInfo::AddField(FieldInfo field) {
 void TypeInfo::AddOperation(std::string_view operationName, std::initializer_list<const ValueType*> parameters,
                             bool isStatic, ErasedPointer function, decltype(OperationInfo::invoke) invoke) {
     operations.push_back({operationName, parameters, isStatic, this, function, invoke});
+    lookups.reset();
 }
 
 void TypeInfo::AddExtension(std::string_view extension) {

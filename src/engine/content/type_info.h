@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -110,6 +111,9 @@ public:
     const OperationInfo* FindOperation(std::string_view operationName,
                                        FunctionRef<bool(const OperationInfo&)> suits) const;
     const OperationInfo* FindOperation(std::string_view operationName, std::span<const Value> arguments = {}) const;
+    /// Whether its objects pass `test`, which must answer alike for all objects of one type and is asked once for each
+    /// `kind`. On the main thread only.
+    bool IsOfKind(const std::type_info& kind, const Object& object, bool (*test)(const Object&)) const;
 
     /// Copies the described fields, showing each reference in the copy to `remap`.
     void CopyFields(void* to, void* from, RefVisitor remap) const;
@@ -120,6 +124,8 @@ public:
 
     int OrderOf(Hook hook) const { return order[static_cast<int>(hook)]; }
     bool Overrides(Hook hook) const { return overrides[static_cast<int>(hook)]; }
+    /// Whether its components want to hear that their node moved.
+    bool HearsMoves() const { return hearsMoves; }
     bool Decodes(std::string_view extension) const;
 
 private:
@@ -140,6 +146,7 @@ private:
     void AddOperation(std::string_view operationName, std::initializer_list<const ValueType*> parameters, bool isStatic,
                       ErasedPointer function, decltype(OperationInfo::invoke) invoke);
     void AddExtension(std::string_view extension);
+    const std::vector<const OperationInfo*>& OperationsNamed(std::string_view operationName) const;
 
     std::string name;
     bool isAsset = false;
@@ -150,6 +157,10 @@ private:
     std::vector<std::string_view> extensions;
     std::array<int, kHookCount> order{};
     std::array<bool, kHookCount> overrides{};
+    bool hearsMoves = false;
+    /// Answers found so far, since searching the bases by name or by `dynamic_cast` is slow.
+    struct Lookups;
+    mutable std::unique_ptr<Lookups> lookups;
 };
 
 }  // namespace engine

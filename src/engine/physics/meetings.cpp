@@ -21,7 +21,7 @@ bool TellNode(const Node& node, const Tell& tell) {
     // By index, since a listener may add components.
     for (int i = 0; i < node.Components().Count(); ++i) {
         Component* component = node.Components()[i].Get();
-        if (auto* listener = dynamic_cast<Listener*>(component)) {
+        if (auto* listener = CastTo<Listener>(component)) {
             Guarded(component, [&] { tell(*listener); });
             told = true;
         }

@@ -59,6 +59,7 @@ void Component::TearDown() {
     if (componentDying) return;
     SayGoodbye();
     componentNode->components.Remove(this);
+    if (GetType().HearsMoves()) --componentNode->movesHeard;
     Retire();
 }
 

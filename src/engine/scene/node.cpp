@@ -204,6 +204,7 @@ Component& Node::Add(const TypeInfo& type) {
     component.componentNode = this;
     component.componentSerial = ++*componentsMade;
     components.push_back(component);
+    if (type.HearsMoves()) ++movesHeard;
     component.UpdateLiveness();
     return component;
 }
@@ -245,6 +246,7 @@ void Node::RetireSubtree() {
     scene = nullptr;
     for (const Ref<Node>& child : std::exchange(children, {})) child->RetireSubtree();
     for (const Ref<Component>& component : std::exchange(components, {})) component->Retire();
+    movesHeard = 0;
     Retire();
 }
 

@@ -142,7 +142,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.Target())) return match;
+            if (T* match = CastTo<T>(component.Target())) return match;
         }
         return {};
     }
@@ -155,7 +155,7 @@ public:
     List<Ref<T>> GetAll() const {
         List<Ref<T>> found;
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.Target())) found.push_back(match);
+            if (T* match = CastTo<T>(component.Target())) found.push_back(match);
         }
         return found;
     }
@@ -218,6 +218,8 @@ private:
     Ref<Node> parent;
     List<Ref<Node>> children;
     List<Ref<Component>> components;
+    /// How many of them hear moves: most nodes that move have none, and need not visit their components.
+    int movesHeard = 0;
 
     Vec3 localPosition{0};
     Vec3 localAngles{0};

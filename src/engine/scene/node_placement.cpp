@@ -22,7 +22,7 @@ float WrapDegrees(float degrees) {
 // A stale node's descendants are stale too, and have been told.
 void Node::Moved() {
     if (std::exchange(stale, true)) return;
-    NotifyOwn(&Component::OnMoved);
+    if (movesHeard > 0) NotifyOwn(&Component::OnMoved);
     for (const Ref<Node>& child : children) child->Moved();
 }
 

@@ -14,7 +14,7 @@ AnchoredRect& Widget::Area() const {
 void ForEachWidget(const Node& node, FunctionRef<void(Widget&)> visit) {
     // By index, because asking a widget for its rectangle may add one.
     for (int i = 0; i < node.Components().Count(); ++i) {
-        auto* widget = dynamic_cast<Widget*>(node.Components()[i].Get());
+        auto* widget = CastTo<Widget>(node.Components()[i].Get());
         if (widget && widget->IsLive()) Guarded(widget, [&] { visit(*widget); });
     }
 }

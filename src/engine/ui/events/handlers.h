@@ -91,7 +91,7 @@ protected:
 /// The component as a `Handler`, if it is one and is live.
 template <class Handler>
 Handler* AsLiveHandler(const Ref<Component>& component) {
-    return component && component->IsLive() ? dynamic_cast<Handler*>(component.Get()) : nullptr;
+    return component && component->IsLive() ? CastTo<Handler>(component.Get()) : nullptr;
 }
 
 /// The nearest node with a live `Handler`, from `node` upwards.
