@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "engine/content/request.h"
+#include "engine/platform/movie/movie.h"
 #include "engine/render/drawing.h"
 #include "player.h"
 
@@ -64,11 +65,14 @@ void Bench(const std::filesystem::path& script, Settings settings) {
             constexpr double kMilliseconds = 1000;
             // A load is told apart: the frames that end one would hide the cost of plain play.
             const double load = engine::Request::TakeFinishedSeconds() * kMilliseconds;
+            const bool playedMovie = engine::Movie::TakePlayedSeconds() > 0;
             figures.load += load;
             figures.drawCalls = std::max(figures.drawCalls, engine::Drawing::DrawCallCount());
             if (load > 0) return;
             if (figures.load > 0) figures.memoryAfterLoads.push_back(MemoryMebibytes());
             figures.longestLoad = std::max(figures.longestLoad, std::exchange(figures.load, 0));
+            // A movie shows its own pictures inside the frame that starts it, which measures the movie, not play.
+            if (playedMovie) return;
             figures.simulation.push_back(cost.simulation * kMilliseconds);
             figures.whole.push_back(cost.whole * kMilliseconds);
             figures.allocations.push_back(static_cast<double>(allocations));

@@ -2,9 +2,13 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+#include <utility>
+
 #include "engine/application.h"
 #include "engine/audio/sounds.h"
 #include "engine/base/log.h"
+#include "engine/base/static.h"
 #include "engine/content/files.h"
 #include "engine/input/input.h"
 #include "engine/platform/main_loop.h"
@@ -17,6 +21,8 @@ namespace engine::Movie {
 namespace {
 
 constexpr const char* kModule = "libruvek-movie.so";
+
+Static<float> playedSeconds;
 
 /// Beside the program in a build tree, under lib/ruvekland/ once installed.
 std::filesystem::path FindModule() {
@@ -83,9 +89,15 @@ void Play(std::string_view path) {
     const auto file = Files::OnDisk(path);
     const auto decoder = file && Window::Draws() ? OpenDecoder(*file) : nullptr;
     if (!decoder) return;
+    const auto start = std::chrono::steady_clock::now();
     const Ref<Texture> picture = Texture::Create(Image(decoder->Width(), decoder->Height()));
     Run(*decoder, *picture);
     DestroyNow(picture);
+    *playedSeconds += std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+}
+
+float TakePlayedSeconds() {
+    return std::exchange(*playedSeconds, 0.f);
 }
 
 }  // namespace engine::Movie

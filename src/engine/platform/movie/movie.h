@@ -9,4 +9,7 @@ namespace engine::Movie {
 /// is not played. Without the file, the decoder or a picture to draw in, it returns at once.
 void Play(std::string_view path);
 
+/// The seconds that movies have played since the last call, which the frames that played them took longer.
+float TakePlayedSeconds();
+
 }  // namespace engine::Movie
