@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <exception>
 #include <string>
-#include <typeinfo>
 
 namespace engine {
 
@@ -45,7 +44,7 @@ private:
     friend class TypeInfo;
     friend void Destroy(const class RefBase&);
     friend void DestroyNow(const class RefBase&);
-    friend bool IsOfKind(const Object& object, const std::type_info& kind, bool (*test)(const Object&));
+    friend bool IsOfKind(const Object& object, int kind, bool (*test)(const Object&));
 
     void ReleaseSlot();
 
@@ -54,14 +53,17 @@ private:
     std::uint32_t objectGeneration;
 };
 
-/// Whether `test` passes `object`. It must answer alike for all objects of one type, and is asked once for each.
-bool IsOfKind(const Object& object, const std::type_info& kind, bool (*test)(const Object&));
+/// A number for a kind of object that `IsOfKind` can ask about, from 0 up.
+int NewKind();
+/// Whether `test` passes `object`. It must answer alike for all objects of one type, and is asked once for each `kind`.
+bool IsOfKind(const Object& object, int kind, bool (*test)(const Object&));
 
 /// `dynamic_cast<T*>`, quick to say no: whether the objects of a type are `T`s is learnt once.
 template <class T>
 T* CastTo(Object* object) {
+    static const int kKind = NewKind();
     constexpr auto kTest = [](const Object& tested) { return dynamic_cast<const T*>(&tested) != nullptr; };
-    return object && IsOfKind(*object, typeid(T), kTest) ? dynamic_cast<T*>(object) : nullptr;
+    return object && IsOfKind(*object, kKind, kTest) ? dynamic_cast<T*>(object) : nullptr;
 }
 
 /// Destroys a node, component or asset after this frame's late hooks (or after its end, when those are past).

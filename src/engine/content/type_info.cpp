@@ -4,9 +4,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/content/value_type.h"
 
@@ -72,7 +75,8 @@ struct TypeInfo::Lookups {
     };
     /// By name, the operations that a search of this type and then of its bases meets, in that order.
     std::unordered_map<std::string, std::vector<const OperationInfo*>, Hash, std::equal_to<>> operations;
-    std::vector<std::pair<const std::type_info*, bool>> kinds;
+    /// By kind: whether this type's objects are of it, or `kUnknown`.
+    std::vector<std::int8_t> kinds;
 };
 
 TypeInfo::~TypeInfo() = default;
@@ -163,16 +167,22 @@ const std::vector<const OperationInfo*>& TypeInfo::OperationsNamed(std::string_v
     return lookups->operations.emplace(operationName, std::move(found)).first->second;
 }
 
-bool IsOfKind(const Object& object, const std::type_info& kind, bool (*test)(const Object&)) {
+int NewKind() {
+    static std::atomic<int> kinds = 0;
+    return kinds++;
+}
+
+bool IsOfKind(const Object& object, int kind, bool (*test)(const Object&)) {
     return object.objectType ? object.objectType->IsOfKind(kind, object, test) : test(object);
 }
 
-bool TypeInfo::IsOfKind(const std::type_info& kind, const Object& object, bool (*test)(const Object&)) const {
+bool TypeInfo::IsOfKind(int kind, const Object& object, bool (*test)(const Object&)) const {
+    constexpr std::int8_t kUnknown = -1;
     if (!lookups) lookups = std::make_unique<Lookups>();
-    for (const auto& [known, answer] : lookups->kinds) {
-        if (known == &kind) return answer;
-    }
-    return lookups->kinds.emplace_back(&kind, test(object)).second;
+    auto& kinds = lookups->kinds;
+    if (std::cmp_greater_equal(kind, kinds.size())) kinds.resize(kind + 1, kUnknown);
+    if (kinds[kind] == kUnknown) kinds[kind] = test(object) ? 1 : 0;
+    return kinds[kind] == 1;
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view operationName, std::span<const Value> arguments) const {

@@ -113,7 +113,7 @@ public:
     const OperationInfo* FindOperation(std::string_view operationName, std::span<const Value> arguments = {}) const;
     /// Whether its objects pass `test`, which must answer alike for all objects of one type and is asked once for each
     /// `kind`. On the main thread only.
-    bool IsOfKind(const std::type_info& kind, const Object& object, bool (*test)(const Object&)) const;
+    bool IsOfKind(int kind, const Object& object, bool (*test)(const Object&)) const;
 
     /// Copies the described fields, showing each reference in the copy to `remap`.
     void CopyFields(void* to, void* from, RefVisitor remap) const;
