@@ -118,7 +118,7 @@ void Rig::BindTrack(Node& root, const Track& track, BoundClip& bound) {
 int Rig::Include(AnimatedField field) {
     const auto known = std::ranges::find_if(fields, [&](const AnimatedField& other) { return other.IsSameAs(field); });
     const auto index = static_cast<int>(known - fields.begin());
-    if (known == fields.end()) fields.push_back(std::move(field));
+    if (known == fields.end()) rest.push_back(fields.emplace_back(std::move(field)).Rest());
     return index;
 }
 
@@ -128,8 +128,7 @@ const Rig::BoundClip* Rig::Find(const Clip& clip) const {
 }
 
 void Rig::Rest(RigPose& pose) const {
-    pose.resize(fields.size());
-    std::ranges::transform(fields, pose.begin(), &AnimatedField::Rest);
+    pose = rest;
 }
 
 void Rig::Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) const {

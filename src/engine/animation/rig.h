@@ -58,6 +58,8 @@ private:
     // Poses point into both, so what is in them must not move.
     std::deque<AnimatedField> fields;
     std::deque<BoundClip> clips;
+    /// Each field's rest, so that a pose is reset by one copy.
+    RigPose rest;
 };
 
 }  // namespace engine
