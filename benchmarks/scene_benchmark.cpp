@@ -6,6 +6,7 @@
 #include "engine/content/documents.h"
 #include "engine/content/files.h"
 #include "engine/content/type.h"
+#include "engine/physics/listeners.h"
 #include "engine/scene/scenes.h"
 #include "support/allocations.h"
 
@@ -69,5 +70,31 @@ void LoadSceneOfThousandNodes(benchmark::State& state) {
     std::filesystem::remove_all(options.dataDir);
 }
 BENCHMARK(LoadSceneOfThousandNodes)->Unit(benchmark::kMillisecond);
+
+struct Plain : Component {
+    static void Describe(Type<Plain>&) {}
+};
+RUVEK_REGISTER(Plain);
+
+struct Hearing : Component, OverlapListener {
+    static void Describe(Type<Hearing>& type) { type.Operation("Touched", &Hearing::Touched); }
+    void Touched(int times) { count += times; }
+    int count = 0;
+};
+RUVEK_REGISTER(Hearing);
+
+/// What a contact or a probe does to a node of several components: finds its listeners, and sends it a message.
+void ListenersAndMessagesOnANode(benchmark::State& state) {
+    const Application application(Headless());
+    const Ref<Node> node = Node::Create("ground");
+    for (int i = 0; i < 5; ++i) node->Add<Plain>();
+    node->Add<Hearing>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(node->Get<OverlapListener>());
+        node->Send("Touched", 1);
+        node->Send("Untouched", 1);
+    }
+}
+BENCHMARK(ListenersAndMessagesOnANode);
 
 }  // namespace
