@@ -13,17 +13,7 @@ void TapTutorialTrigger::Describe(engine::Type<TapTutorialTrigger>& type) {
 }
 
 void HintTapTutorialTrigger::Describe(engine::Type<HintTapTutorialTrigger>& type) {
-    type.Base<GestureTutorial>()
-        .Field("played", &HintTapTutorialTrigger::played)
-        .Field("hintRenderer", &HintTapTutorialTrigger::hintRenderer)
-        .Field("appleTVPrefab", &HintTapTutorialTrigger::appleTVPrefab)
-        .Field("standalonePrefab", &HintTapTutorialTrigger::standalonePrefab)
-        .Field("ps4ControllerPrefab", &HintTapTutorialTrigger::ps4ControllerPrefab)
-        .Field("xb1ControllerPrefab", &HintTapTutorialTrigger::xb1ControllerPrefab)
-        .Field("switchClasicGripControllerPrefab", &HintTapTutorialTrigger::switchClasicGripControllerPrefab)
-        .Field("switchDualControllerGripPrefab", &HintTapTutorialTrigger::switchDualControllerGripPrefab)
-        .Field("switchNXControllerPrefab", &HintTapTutorialTrigger::switchNXControllerPrefab)
-        .Field("switchProControllerPrefab", &HintTapTutorialTrigger::switchProControllerPrefab);
+    type.Base<GestureTutorial>().Field("hintRenderer", &HintTapTutorialTrigger::hintRenderer);
 }
 
 }  // namespace Ruvek
