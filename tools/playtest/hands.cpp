@@ -45,6 +45,8 @@ constexpr int kMostFocusMoves = 60;
 constexpr int kMostSwipes = 12;
 // The remote's cursor moves a quarter as far as the finger on its surface.
 constexpr float kRemoteGearing = 4;
+// Long enough for the remote's cursor to glide to a new selection.
+constexpr float kGlideSeconds = 0.6f;
 
 Vec2 ScreenMiddle() {
     return engine::Window::Size() / 2.f;
@@ -126,14 +128,28 @@ void Hands::HoldWalk(int direction, bool held) {
 }
 
 void Hands::BeforeFrame() {
-    // The remote's cursor rests on what it holds, so the thumb follows that to keep the cursor in place.
-    if (device == Device::Remote && grabbing) Aim(pointer);
+    if (device == Device::Remote) {
+        // The remote's cursor rests on what it holds, so the thumb follows that to keep the cursor in place.
+        if (grabbing) Aim(pointer);
+        LeaveCursorModeToSteer();
+    }
     if (wantedDirection == heldDirection) return;
     HoldWalk(heldDirection, false);
     HoldWalk(heldDirection = wantedDirection, true);
 }
 
+// In cursor mode the remote steers the cursor, not the dog; a player switches the mode off to walk or jump, and leaves
+// it on between taps, which a double tap needs.
+void Hands::LeaveCursorModeToSteer() {
+    if (std::exchange(switchingMode, false)) return engine::VirtualKeyboard::Release(kCursorMode.key);
+    const bool wantsTheDog = wantedDirection != 0 || heldDirection != 0 || jumpHeld;
+    if (pointing || !*PlayerCursor::active || !wantsTheDog) return;
+    engine::VirtualKeyboard::Press(kCursorMode.key);
+    switchingMode = true;
+}
+
 void Hands::HoldJump(bool held) {
+    jumpHeld = held;
     if (device != Device::Touch) return Hold(kJump, held);
     const auto panel = engine::Scenes::Find<Ruvek::RuvekTouchUI>();
     if (!panel) return engine::VirtualTouchScreen::Release({}, kJumpingFinger);
@@ -210,12 +226,21 @@ void Hands::Settle(engine::FunctionRef<Vec2()> target) {
 }
 
 void Hands::SelectWithRemote(const Spot& spot) {
-    if (!*PlayerCursor::active) Click(kCursorMode);
     const auto isSelected = [&] {
         const auto selected = RequireDog().GetInput<Ruvek::RVKAppleTVInput>()->selectedCollider;
         return selected && selected->Contains(InWorld(spot()));
     };
-    for (int swipes = 0; session.RunSeconds(0.6f), !isSelected(); ++swipes) {
+    if (*PlayerCursor::active && isSelected()) {
+        // Already there, as for the second tap of a double tap; a drag may have left the cursor on its way back.
+        const auto resting = [] {
+            return engine::Distance(*PlayerCursor::position, RemoteRest()) < kCloseEnoughPixels;
+        };
+        for (float waited = 0; waited < kGlideSeconds && !resting(); waited += session.frameSeconds) session.RunFrame();
+        pointer = *PlayerCursor::position;
+        return;
+    }
+    if (!*PlayerCursor::active) Click(kCursorMode);
+    for (int swipes = 0; session.RunSeconds(kGlideSeconds), !isSelected(); ++swipes) {
         if (swipes == kMostSwipes) throw std::runtime_error("the remote cannot select that");
         const Vec2 stroke = engine::Normalized(spot() - *PlayerCursor::position) * 8.f;
         engine::VirtualTouchScreen::Press(ScreenMiddle());
@@ -230,6 +255,7 @@ void Hands::SelectWithRemote(const Spot& spot) {
 }
 
 void Hands::Grab(const Spot& spot) {
+    pointing = true;
     device == Device::Remote ? SelectWithRemote(spot) : Settle(spot);
     grabbing = true;
     if (device == Device::Keyboard) engine::VirtualMouse::Press(pointer);
@@ -259,7 +285,7 @@ void Hands::Drop() {
         engine::VirtualTouchScreen::Release(pointer, kPointingFinger);
     if (device == Device::Pad || device == Device::Remote) Hold(kCursorClick, false);
     session.RunSeconds(kPressSeconds);
-    if (device == Device::Remote && *PlayerCursor::active) Click(kCursorMode);
+    pointing = false;
 }
 
 }  // namespace playtest

@@ -53,6 +53,7 @@ private:
     void Aim(engine::Vec2 position);
     void Settle(engine::FunctionRef<engine::Vec2()> target);
     void SelectWithRemote(const Spot& spot);
+    void LeaveCursorModeToSteer();
 
     Session& session;
     Device device;
@@ -61,6 +62,10 @@ private:
     int heldDirection = 0;
     engine::Vec2 pointer;
     bool grabbing = false;
+    /// From a grab to its drop, the remote stays in cursor mode.
+    bool pointing = false;
+    bool jumpHeld = false;
+    bool switchingMode = false;
 };
 
 inline constexpr Button kLeft{"Left", "dpleft"};
