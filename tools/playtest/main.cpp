@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "bench.h"
 #include "engine/base/log.h"
@@ -45,12 +46,19 @@ bool Check(const engine::Options& options) {
     engine::Translations::CheckTexts();
     engine::Log::Redirect({});
 
+    // A base type is in use wherever content names a type made from it.
+    const auto inUse = [&](const engine::TypeInfo& type) {
+        return std::ranges::any_of(used, [&](const std::string& name) {
+            const engine::TypeInfo* named = engine::TypeInfo::Find(name);
+            return named && named->Is(type);
+        });
+    };
     std::string unused;
     for (const engine::TypeInfo* type : engine::TypeInfo::All()) {
         const bool isComponent = type->Is(engine::TypeOf<engine::Component>()) && type->CanCreate();
-        if (isComponent && !used.contains(type->Name())) unused += ' ' + type->Name();
+        if (isComponent && !inUse(*type)) unused += ' ' + type->Name();
     }
-    fmt::print("Components that no content names:{}\n{} faults\n", unused, faults.size());
+    fmt::print("Components that no content uses:{}\n{} faults\n", unused, faults.size());
     return faults.empty();
 }
 
