@@ -225,6 +225,9 @@ void Hands::TurnPagesTo(const std::string& name) {
         const Ref<Pager> pager = node && !UsableControl(name) ? PagerTurnedAway(*node) : nullptr;
         if (!pager) return;
         if (turns == kMostPageTurns) throw std::runtime_error(fmt::format("the pages do not turn to '{}'", name));
+        // A menu lets its pages be turned only once it has shown the first.
+        session.RunUntil([&] { return !pager || pager->IsLive(); }, kPatienceSeconds, "the pages could not be turned");
+        if (!pager) continue;
         const int from = pager->CurrentPage();
         TurnPage(*pager, pager->PageOf(*node));
         session.RunUntil([&] { return !pager || pager->CurrentPage() != from; }, kPatienceSeconds,
@@ -326,7 +329,13 @@ void Hands::SelectWithRemote(const Spot& spot) {
 
 void Hands::Grab(const Spot& spot) {
     pointing = true;
-    device == Device::Remote ? SelectWithRemote(spot) : Settle(spot);
+    try {
+        device == Device::Remote ? SelectWithRemote(spot) : Settle(spot);
+    } catch (const std::exception&) {
+        // The monkey plays on after a spot that the hands cannot reach.
+        pointing = false;
+        throw;
+    }
     grabbing = true;
     if (device == Device::Keyboard) engine::VirtualMouse::Press(pointer);
     if (device == Device::Touch) engine::VirtualTouchScreen::Press(pointer, kPointingFinger);
