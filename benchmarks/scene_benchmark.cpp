@@ -83,18 +83,30 @@ struct Hearing : Component, OverlapListener {
 };
 RUVEK_REGISTER(Hearing);
 
-/// What a contact or a probe does to a node of several components: finds its listeners, and sends it a message.
-void ListenersAndMessagesOnANode(benchmark::State& state) {
-    const Application application(Headless());
+/// A node of several components, as contacts and probes meet them.
+Ref<Node> MakeGround() {
     const Ref<Node> node = Node::Create("ground");
     for (int i = 0; i < 5; ++i) node->Add<Plain>();
     node->Add<Hearing>();
+    return node;
+}
+
+void ListenerOfANode(benchmark::State& state) {
+    const Application application(Headless());
+    const Ref<Node> node = MakeGround();
+    for (auto _ : state) benchmark::DoNotOptimize(node->Get<OverlapListener>());
+}
+BENCHMARK(ListenerOfANode);
+
+/// One name that a component has, and one that none has.
+void MessagesToANode(benchmark::State& state) {
+    const Application application(Headless());
+    const Ref<Node> node = MakeGround();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(node->Get<OverlapListener>());
         node->Send("Touched", 1);
         node->Send("Untouched", 1);
     }
 }
-BENCHMARK(ListenersAndMessagesOnANode);
+BENCHMARK(MessagesToANode);
 
 }  // namespace

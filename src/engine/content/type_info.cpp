@@ -75,6 +75,8 @@ struct TypeInfo::Lookups {
     };
     /// By name, the operations that a search of this type and then of its bases meets, in that order.
     std::unordered_map<std::string, std::vector<const OperationInfo*>, Hash, std::equal_to<>> operations;
+    /// The same name tends to be asked again and again, and comparing is quicker than hashing.
+    const decltype(operations)::value_type* lastAsked = nullptr;
     /// By kind: whether this type's objects are of it, or `kUnknown`.
     std::vector<std::int8_t> kinds;
 };
@@ -155,16 +157,21 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view operationName,
 
 const std::vector<const OperationInfo*>& TypeInfo::OperationsNamed(std::string_view operationName) const {
     if (!lookups) lookups = std::make_unique<Lookups>();
+    const auto*& last = lookups->lastAsked;
+    if (last && last->first == operationName) return last->second;
     if (const auto known = lookups->operations.find(operationName); known != lookups->operations.end()) {
+        last = &*known;
         return known->second;
     }
     std::vector<const OperationInfo*> found;
     for (const OperationInfo& operation : operations) {
         if (operation.name == operationName) found.push_back(&operation);
     }
-    for (const BaseInfo& base : bases)
+    for (const BaseInfo& base : bases) {
         std::ranges::copy(base.type->OperationsNamed(operationName), std::back_inserter(found));
-    return lookups->operations.emplace(operationName, std::move(found)).first->second;
+    }
+    last = &*lookups->operations.emplace(operationName, std::move(found)).first;
+    return last->second;
 }
 
 int NewKind() {
