@@ -1,5 +1,7 @@
 #include "engine/content/request.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <deque>
 #include <future>
@@ -31,6 +33,14 @@ Routine Await(Request request) {
     while (!request.IsDone()) co_await NextFrame();
 }
 
+/// A load mostly replaces what an earlier one built. What that freed lies scattered through the heap, which the
+/// allocator shrinks only from its top, so the process would keep every high mark of its loads.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 bool IsPrepared(const Request::State& request) {
     return !request.preparation.valid() ||
            request.preparation.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -55,12 +65,14 @@ Request Request::Make(std::function<void()> prepare, std::function<RefBase()> fi
 
 void Request::FinishDue(bool fixedClock) {
     // Requests made in here wait for the next frame.
+    bool trimmed = false;
     for (std::size_t count = waiting->size(); count > 0 && (fixedClock || IsPrepared(*waiting->front())); --count) {
         const std::shared_ptr<State> request = std::move(waiting->front());
         waiting->pop_front();
         Guarded(nullptr, [&] {
             if (request->preparation.valid()) request->preparation.get();
             const Watch::time_point start = Watch::now();
+            if (!std::exchange(trimmed, true)) GiveBackFreedMemory();
             request->result = std::exchange(request->finish, {})();
             request->seconds += SecondsSince(start);
         });
