@@ -24,7 +24,7 @@ void TestGui::HandleChangedConnectivityStatus(bool isConnected) {
 }
 
 void TestGui::OnWake() {
-    const engine::Vec2 screenCenter(engine::Window::Width() / 2, engine::Window::Height() / 2);
+    screenCenter = engine::Vec2(engine::Window::Width() / 2, engine::Window::Height() / 2);
     // Measured in buttons, from the middle of the screen.
     const auto cell = [&](float x, float y, float width) {
         return engine::Rect{screenCenter.x + x * ButtonSize, screenCenter.y + y * ButtonSize, width * ButtonSize,

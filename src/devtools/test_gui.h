@@ -29,6 +29,7 @@ public:
     std::string connectivity = "Not Connected";
 
 private:
+    engine::Vec2 screenCenter;
     engine::Rect buttonIncreasePosition;
     engine::Rect buttonDecreasePosition;
     engine::Rect valueDisplayPosition;

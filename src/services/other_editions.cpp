@@ -42,6 +42,7 @@ void SwitchSplashScreen::Describe(engine::Type<SwitchSplashScreen>& type) {
 
 void SwitchMovieTexturePlayer::Describe(engine::Type<SwitchMovieTexturePlayer>& type) {
     type.Field("rawImg", &SwitchMovieTexturePlayer::rawImg)
+        .Field("onComplete", &SwitchMovieTexturePlayer::onComplete)
         .Field("allocatedWidth", &SwitchMovieTexturePlayer::allocatedWidth)
         .Field("allocatedHeight", &SwitchMovieTexturePlayer::allocatedHeight);
 }

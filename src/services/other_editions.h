@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace engine {
 class Canvas;
@@ -62,7 +61,7 @@ public:
     static void Describe(engine::Type<SwitchMovieTexturePlayer>& type);
 
     engine::Ref<engine::TextureBox> rawImg;
-    std::function<void()> onComplete;
+    engine::Event<> onComplete;
     int allocatedWidth = 0;
     int allocatedHeight = 0;
 };

@@ -276,5 +276,30 @@ children: [{name: Spot, position: [1, 1]}]
     EXPECT_NE(twinkles->position, engine::Vec2(9, 9));
 }
 
+TEST_F(Hints, ASparkleTakesUpItsChosenTargetOnlyOutsideTheLastSecondOfItsLoop) {
+    Play();
+    // A choice beyond the targets is held to the last one, also when a scene sets it.
+    const auto sparkle = Load(R"(
+from: hints/sparkle
+components: {InteractionHint: {interactionTargets: [./A, ./B, ./C], destinationIndex: 7}}
+children: [{name: A, position: [1, 0]}, {name: B, position: [2, 0]}, {name: C, position: [3, 0]}]
+)")
+                             ->Get<InteractionHint>();
+    EXPECT_EQ(sparkle->destinationIndex(), 2);
+    const auto spot = [&] { return sparkle->uvModifier->position.x - sparkle->GetNode().Position2D().x; };
+    RunFrames();
+    EXPECT_FLOAT_EQ(spot(), 1) << "the switch shows one frame later";
+    RunFrames();
+    EXPECT_FLOAT_EQ(spot(), 3);
+
+    // Half a second before the loop ends the choice waits for the next loop.
+    RunSeconds(4.5f - 2 * kFrame);
+    sparkle->SetDestinationIndex(0);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(spot(), 3);
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(spot(), 1);
+}
+
 }  // namespace
 }  // namespace Ruvek

@@ -96,7 +96,9 @@ Condition ReadFieldTest(Words& words, const std::string& name) {
             return read().kind == engine::Value::Kind::Int ? static_cast<float>(read().integer) : read().numbers.x;
         });
     }
-    const engine::Data text{.kind = engine::Data::Kind::Scalar, .text = words.Word()};
+    // "~" is YAML's null: an empty reference, text or number.
+    const std::string word = words.Word();
+    const engine::Data text{.kind = word == "~" ? engine::Data::Kind::Null : engine::Data::Kind::Scalar, .text = word};
     return [read, wanted = engine::Reader().ReadValue(text, *field->type)] {
         const engine::Value value = read();
         return value.integer == wanted.integer && value.numbers == wanted.numbers && value.text == wanted.text &&

@@ -1,10 +1,12 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "bench.h"
 #include "engine/base/log.h"
 #include "engine/content/content_check.h"
 #include "engine/content/files.h"
 #include "engine/content/type.h"
+#include "engine/platform/window.h"
 #include "engine/ui/localisation/translations.h"
 #include "monkey.h"
 #include "player.h"
@@ -17,6 +19,18 @@ void PrintTypes() {
     for (const engine::TypeInfo* type : engine::TypeInfo::All()) fmt::print("{}\n", type->Name());
 }
 
+/// Draws off screen, so that loading a shader compiles it; without OpenGL it checks the rest and says so.
+std::optional<engine::Application> StartDrawing(engine::Options options) {
+    options.window.display = engine::Display::Offscreen;
+    try {
+        return std::optional<engine::Application>(std::in_place, options);
+    } catch (const engine::DisplayError& failure) {
+        engine::Log::Warning("the shaders are not compiled: {}", failure.what());
+    }
+    options.window.display = engine::Display::None;
+    return std::optional<engine::Application>(std::in_place, options);
+}
+
 bool Check(const engine::Options& options) {
     // A fault in a file that many others take in would be told once for each of them.
     std::set<std::string> faults;
@@ -27,17 +41,24 @@ bool Check(const engine::Options& options) {
                                                                   : "";
         fmt::print(stderr, "{}{}\n", prefix, text);
     });
-    const engine::Application application(options);
+    const std::optional<engine::Application> application = StartDrawing(options);
     const std::set<std::string> used = engine::ContentCheck::Run();
     engine::Translations::CheckTexts();
     engine::Log::Redirect({});
 
+    // A base type is in use wherever content names a type made from it.
+    const auto inUse = [&](const engine::TypeInfo& type) {
+        return std::ranges::any_of(used, [&](const std::string& name) {
+            const engine::TypeInfo* named = engine::TypeInfo::Find(name);
+            return named && named->Is(type);
+        });
+    };
     std::string unused;
     for (const engine::TypeInfo* type : engine::TypeInfo::All()) {
         const bool isComponent = type->Is(engine::TypeOf<engine::Component>()) && type->CanCreate();
-        if (isComponent && !used.contains(type->Name())) unused += ' ' + type->Name();
+        if (isComponent && !inUse(*type)) unused += ' ' + type->Name();
     }
-    fmt::print("Components that no content names:{}\n{} faults\n", unused, faults.size());
+    fmt::print("Components that no content uses:{}\n{} faults\n", unused, faults.size());
     return faults.empty();
 }
 

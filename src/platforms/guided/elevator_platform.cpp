@@ -39,6 +39,7 @@ void ElevatorPlatform::OnWake() {
     CorePlatform::OnWake();
     m_iter = engine::SplineIterator(*spline);
     if (moveOnAwake) ActivateMovement();
+    _speed = forwardSpeed;
 }
 
 void ElevatorPlatform::ActivateMovement() {
@@ -56,13 +57,20 @@ void ElevatorPlatform::ToggleMovement() {
     movementActivated ? DeactivateMovement() : ActivateMovement();
 }
 
+void ElevatorPlatform::SetForwardSpeed(float speed) {
+    forwardSpeed = speed;
+    if (!movingBack) _speed = speed;
+}
+
 void ElevatorPlatform::JumpBack(float distance) {
     jumpTarget = engine::Clamp01(m_iter.Progress() - engine::InverseLerp(0, m_iter.Length(), distance));
+    _speed = backwardSpeed;
     movementActivated = movingBack = true;
     onJumpBack();
 }
 
 void ElevatorPlatform::RestartMovement() {
+    _speed = forwardSpeed;
     movementActivated = true;
     movingBack = false;
     onRestartMovement();
@@ -75,7 +83,7 @@ void ElevatorPlatform::OnPhysicsStep() {
 }
 
 void ElevatorPlatform::Travel() {
-    m_iter.Advance((movingBack ? backwardSpeed : forwardSpeed) * engine::Clock::kPhysicsStep);
+    m_iter.Advance(_speed * engine::Clock::kPhysicsStep);
     if (m_iter.Progress() == 1) {
         movementActivated = false;
         onMovementComplete();

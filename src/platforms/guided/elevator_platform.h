@@ -27,7 +27,7 @@ public:
     void JumpBack() { JumpBack(jumpBackDistance); }
     void JumpBack(float distance);
     /// A knock-back that is under way keeps its own speed.
-    void SetForwardSpeed(float speed) { forwardSpeed = speed; }
+    void SetForwardSpeed(float speed);
 
     engine::Ref<engine::Spline> spline;
     float forwardSpeed = 1;
@@ -52,6 +52,8 @@ private:
     engine::SplineIterator m_iter;
     /// The progress at which the knock-back ends.
     float jumpTarget = 0;
+    /// Taken from the speeds when a climb or a knock-back begins.
+    float _speed = 0;
 };
 
 }  // namespace Ruvek

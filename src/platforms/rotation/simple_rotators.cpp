@@ -48,6 +48,8 @@ void RotateByPosition::Describe(engine::Type<RotateByPosition>& type) {
 }
 
 void RotateByPosition::Face() {
+    // The target may be handed over by the scene only after this wakes.
+    if (!m_TargetPosition) return;
     GetNode().SetAngle(-engine::AngleBetween(Vec3(1, 0, 0), m_TargetPosition->Position() - GetNode().Position()));
 }
 

@@ -37,6 +37,7 @@ public:
 };
 
 /// Turns its node clockwise by the angle between the x axis and the way to a target: it faces one that is below it.
+/// Without a target it stays as it is.
 class RotateByPosition : public engine::Component {
 public:
     static void Describe(engine::Type<RotateByPosition>& type);

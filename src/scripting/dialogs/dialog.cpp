@@ -86,6 +86,7 @@ void Dialog::Describe(engine::Type<Dialog>& type) {
         .Field("onQuestionAnswered", &Dialog::onQuestionAnswered)
         .Field("onDialogFailed", &Dialog::onDialogFailed)
         .Field("onDialogCompleted", &Dialog::onDialogCompleted)
+        .Property("selectedAnswerIndex", &Dialog::selectedAnswerIndex, &Dialog::SetSelectedAnswerIndex)
         .Operation("StartDialog", &Dialog::StartDialog)
         .Operation("DialogCompleted", &Dialog::DialogCompleted)
         .Operation("DialogFailed", &Dialog::DialogFailed)

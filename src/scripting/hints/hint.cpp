@@ -16,7 +16,9 @@ void Hint::Describe(engine::Type<Hint>& type) {
         .Field("onTriggerEnter", &Hint::onTriggerEnter)
         .Field("onTriggerExit", &Hint::onTriggerExit)
         .Field("onUnlock", &Hint::onUnlock)
-        .Field("visited", &Hint::visited);
+        .Field("visited", &Hint::visited)
+        .Field("levelGUID", &Hint::levelGUID)
+        .Field("hintGUID", &Hint::hintGUID);
 }
 
 void Hint::OnWake() {

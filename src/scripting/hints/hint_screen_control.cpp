@@ -56,6 +56,7 @@ void HintScreenControl::Describe(engine::Type<HintScreenControl>& type) {
         .Field("lockedContainerTouchSelectButton", &HintScreenControl::lockedContainerTouchSelectButton)
         .Field("fadeCurve", &HintScreenControl::fadeCurve)
         .Field("fadeBGCurve", &HintScreenControl::fadeBGCurve)
+        .Field("hintItems", &HintScreenControl::hintItems)
         .Field("originalDistance", &HintScreenControl::originalDistance)
         .Operation("Unlock", &HintScreenControl::Unlock)
         .Operation("InitHints", &HintScreenControl::InitHints)

@@ -11,6 +11,7 @@ void InteractionHint::Describe(engine::Type<InteractionHint>& type) {
     type.Field("uvModifier", &InteractionHint::uvModifier)
         .Field("interactionTargets", &InteractionHint::interactionTargets)
         .Field("autoStart", &InteractionHint::autoStart)
+        .Property("destinationIndex", &InteractionHint::destinationIndex, &InteractionHint::SetDestinationIndex)
         .Operation("destinationIndex", &InteractionHint::SetDestinationIndex)
         .Operation("Reset", &InteractionHint::Reset)
         .Operation("Restart", &InteractionHint::Restart)

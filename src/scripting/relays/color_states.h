@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace engine {
+class PictureDrawer;
+}
+
 namespace Ruvek {
 
 /// Tints its node's picture with one of a list of colours.
@@ -16,6 +20,8 @@ public:
 
     engine::List<engine::Color> colors;
     bool firstColorOnAwake = true;
+    /// The picture on this node, taken on waking.
+    engine::Ref<engine::PictureDrawer> svgRenderer;
 };
 
 }  // namespace Ruvek

@@ -22,7 +22,7 @@ void EventsTrigger::Describe(engine::Type<EventsTrigger>& type) {
 }
 
 void EventsTrigger::OnFrame() {
-    if (!std::exchange(awaked, true) && triggerOnAwake) Trigger();
+    if (!std::exchange(m_Awaked, true) && triggerOnAwake) Trigger();
 }
 
 void EventsTrigger::Trigger() {

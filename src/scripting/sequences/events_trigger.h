@@ -46,7 +46,7 @@ private:
     engine::Routine RunStep(EventsTriggerItem step);
 
     engine::RoutineHandle lastCoroutine;
-    bool awaked = false;
+    bool m_Awaked = false;
 };
 
 }  // namespace Ruvek

@@ -59,8 +59,17 @@ void EasterEggController::Describe(engine::Type<EasterEggController>& type) {
         .Field("cutscene", &EasterEggController::cutscene)
         .Field("collider", &EasterEggController::collider)
         .Field("state", &EasterEggController::state)
+        .Field("characterController", &EasterEggController::characterController)
         .Field("updateInterval", &EasterEggController::updateInterval)
+        .Field("lastTimeUpdated", &EasterEggController::lastTimeUpdated)
+        .Field("message", &EasterEggController::message)
+        .Field("connected", &EasterEggController::connected)
+        .Field("_minimumDisplayValue", &EasterEggController::_minimumDisplayValue)
+        .Field("_maximumDisplayValue", &EasterEggController::_maximumDisplayValue)
+        .Property("displayValue", &EasterEggController::displayValue, &EasterEggController::SetDisplayValue)
+        .Field("discovered", &EasterEggController::discovered)
         .Field("maxDistance", &EasterEggController::maxDistance)
+        .Field("selectedButton", &EasterEggController::selectedButton)
         .Operation("ShowEggButton", &EasterEggController::ShowEggButton)
         .Operation("ShowEasterEgg", &EasterEggController::ShowEasterEgg)
         .Operation("CloseEasterEgg", &EasterEggController::CloseEasterEgg)
@@ -73,6 +82,8 @@ void EasterEggController::Describe(engine::Type<EasterEggController>& type) {
 }
 
 void EasterEggController::OnWake() {
+    state = EasterEggState::NONE;
+    selectedButton = kNextButton;
     target->SetActive(false);
     eggButton->GetNode().SetActive(false);
     ShowButtons(false);
@@ -156,27 +167,32 @@ void EasterEggController::OnFrame() {
 void EasterEggController::ReadButtons() {
     const InputPlayer input = PlayerInput::Get();
     const bool canShare = shareButton->IsSwitchedOn();
-    if (!canShare) selectedButton = Button::Next;
+    if (!canShare) selectedButton = kNextButton;
 
-    if (canShare && selectedButton == Button::Next && input.GetNegativeButtonDown(PlayerInput::SelectHorizontal)) {
-        selectedButton = Button::Share;
-    } else if (selectedButton == Button::Share && input.GetButtonDown(PlayerInput::SelectHorizontal)) {
-        selectedButton = Button::Next;
+    if (canShare && selectedButton == kNextButton && input.GetNegativeButtonDown(PlayerInput::SelectHorizontal)) {
+        selectedButton = kShareButton;
+    } else if (selectedButton == kShareButton && input.GetButtonDown(PlayerInput::SelectHorizontal)) {
+        selectedButton = kNextButton;
     } else if (input.GetButtonDown(PlayerInput::Submit)) {
-        selectedButton == Button::Next ? CloseEasterEgg() : ClickShare();
+        selectedButton == kShareButton ? ClickShare() : CloseEasterEgg();
     }
     if (!canShare) return;
-    nextButtonAnimator->SetFlag("Selected", selectedButton == Button::Next);
-    shareButtonAnimator->SetFlag("Selected", selectedButton == Button::Share);
+    nextButtonAnimator->SetFlag("Selected", selectedButton == kNextButton);
+    shareButtonAnimator->SetFlag("Selected", selectedButton == kShareButton);
+}
+
+void EasterEggController::SetDisplayValue(int value) {
+    _displayValue = engine::Clamp(value, _minimumDisplayValue, _maximumDisplayValue);
 }
 
 void EasterEggController::UpdateWarmth() {
     lastTimeUpdated = engine::Clock::RealNow();
-    const auto characterController = SceneManager::GetPlayer();
+    if (!characterController) characterController = SceneManager::GetPlayer();
     if (!characterController) return;
     const float distance = engine::Distance(GetNode().Position2D(), characterController->GetNode().Position2D());
-    const int value = engine::RoundToInt(maximumDisplayValue * engine::Clamp01(1 - distance / maxDistance));
-    if (!std::exchange(discovered, value == maximumDisplayValue)) SetDisplayValue(value);
+    const int value =
+        engine::RoundToInt(static_cast<float>(_maximumDisplayValue) * engine::Clamp01(1 - distance / maxDistance));
+    if (!std::exchange(discovered, value == _maximumDisplayValue)) SetDisplayValue(value);
 }
 
 }  // namespace Ruvek

@@ -11,6 +11,7 @@ namespace Ruvek {
 
 class Cutscene;
 class MovingObject;
+class RVKCharacterController;
 
 /// Stands, in a scene, for the bridge to a companion watch.
 class NWatchSync : public engine::Component {
@@ -40,8 +41,8 @@ public:
     void HandleChangedConnectivityStatus(bool isConnected);
     void HandleReceivedMessage(const std::string& text);
     /// How warm the dog is, from 1 far away to 6 at the egg.
-    int displayValue() const { return warmth; }
-    void SetDisplayValue(int value) { warmth = std::clamp(value, minimumDisplayValue, maximumDisplayValue); }
+    int displayValue() const { return _displayValue; }
+    void SetDisplayValue(int value);
 
     void OnWake() override;
     void OnEnable() override;
@@ -59,27 +60,32 @@ public:
     /// Where the egg is found; enabled around Easter only.
     engine::Ref<engine::Collider> collider;
     EasterEggState state = EasterEggState::NONE;
+    /// The dog, found on first need.
+    engine::Ref<RVKCharacterController> characterController;
     /// Real seconds between two readings of the dog's distance.
     float updateInterval = 1;
-    float maxDistance = 50;
+    float lastTimeUpdated = 0;
 
     std::string message = "Waiting for Animation";
     bool connected = false;
+
+    int _minimumDisplayValue = 1;
+    int _maximumDisplayValue = 6;
+    int _displayValue = 0;
+    /// The warmth is at its highest.
     bool discovered = false;
+    /// Where the warmth is at its lowest.
+    float maxDistance = 50;
+    /// 0 for the next button, 1 for the share button.
+    int selectedButton = kNextButton;
 
 private:
-    enum class Button { Next, Share };
-
-    static constexpr int minimumDisplayValue = 1;
-    static constexpr int maximumDisplayValue = 6;
+    static constexpr int kNextButton = 0;
+    static constexpr int kShareButton = 1;
 
     void ReadButtons();
     void UpdateWarmth();
     engine::Routine Capture();
-
-    Button selectedButton = Button::Next;
-    float lastTimeUpdated = 0;
-    int warmth = 0;
 };
 
 }  // namespace Ruvek

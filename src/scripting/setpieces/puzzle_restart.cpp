@@ -15,6 +15,8 @@ void PuzzleRestart::Describe(engine::Type<PuzzleRestart>& type) {
     type.Field("checkpointAsset", &PuzzleRestart::checkpointAsset)
         .Field("checkpointAssetPath", &PuzzleRestart::checkpointAssetPath)
         .Field("resetTarget", &PuzzleRestart::resetTarget)
+        .Field("checkpoint", &PuzzleRestart::checkpoint)
+        .Field("instance", &PuzzleRestart::instance)
         .Operation("Restart", &PuzzleRestart::Restart)
         .Operation("Deactivate", &PuzzleRestart::Deactivate)
         .Operation("OnRespawn", &PuzzleRestart::OnRespawn);

@@ -23,11 +23,9 @@ public:
     engine::Ref<CheckpointAsset> checkpointAsset;
     std::string checkpointAssetPath;
     engine::Ref<engine::Node> resetTarget;
+    engine::Ref<Checkpoint> checkpoint;
     /// The live copy.
     engine::Ref<engine::Node> instance;
-
-private:
-    engine::Ref<Checkpoint> checkpoint;
 };
 
 }  // namespace Ruvek

@@ -14,6 +14,7 @@ void WiggleTrigger::Describe(engine::Type<WiggleTrigger>& type) {
     type.Field("easing", &WiggleTrigger::easing)
         .Field("duration", &WiggleTrigger::duration)
         .Field("angle", &WiggleTrigger::angle)
+        .Field("startRotation", &WiggleTrigger::startRotation)
         .Operation("Wiggle", &WiggleTrigger::Wiggle);
 }
 
@@ -22,10 +23,9 @@ void WobbleOnTapEffect::Describe(engine::Type<WobbleOnTapEffect>& type) {
 }
 
 void WiggleTrigger::OnWake() {
+    startRotation = GetNode().Angle();
     tween.emplace(*this, duration, easing);
-    tween->OnUpdate = [this, startRotation = GetNode().Angle()](TinyTween& turn) {
-        GetNode().SetAngle(startRotation + angle * turn.easingProgress());
-    };
+    tween->OnUpdate = [this](TinyTween& turn) { GetNode().SetAngle(startRotation + angle * turn.easingProgress()); };
     tween->target = this;
     tween->Stop();
 }

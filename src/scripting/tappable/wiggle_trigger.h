@@ -18,6 +18,8 @@ public:
     engine::Curve easing = engine::Curve::Ease();
     float duration = 0.5f;
     float angle = 45;
+    /// Its angle on waking.
+    float startRotation = 0;
 
 private:
     std::optional<TinyTween> tween;

@@ -30,7 +30,7 @@ bool Notify(std::string_view method, const AndroidBridge::Arguments& arguments, 
 RUVEK_REGISTER(QuillmarchSDK);
 
 void QuillmarchSDK::Describe(engine::Type<QuillmarchSDK>& type) {
-    type.Field("config", &QuillmarchSDK::m_Config);
+    type.Field("m_Config", &QuillmarchSDK::m_Config);
 }
 
 void QuillmarchSDK::OnWake() {

@@ -94,6 +94,7 @@ void LevelMenu::CreateChallengeScreen() {
 void LevelMenu::AddPage(engine::Ref<engine::Picture> icon, const engine::Ref<LevelScreen>& prefab,
                         const engine::Ref<LevelAsset>& level) {
     const auto button = engine::Clone(levelIconButtonPrefab, {.parent = levelIconHolder->GetNode()});
+    button->GetNode().SetLocalScale(engine::Vec3(1));
     button->levelImg->picture = std::move(icon);
     button->index = levelButtons.Count();
     button->GetNode().SetName(fmt::format("Icon {}", button->index));

@@ -47,7 +47,9 @@ void CanvasGameControlls::OnWake() {
 }
 
 void CanvasGameControlls::CreateControls(const engine::Ref<engine::Node>& layout) {
-    const auto controls = engine::Clone(layout, {.parent = container->GetNode()});
+    engine::Node& holder = container->GetNode();
+    const auto controls =
+        engine::Clone(layout, {.parent = holder, .position = holder.Position(), .rotation = holder.Rotation()});
     controls->SetLocalScale(engine::Vec3(1));
     engine::AnchoredRect::Of(*controls).SetCornerOffsets({}, {});
 }

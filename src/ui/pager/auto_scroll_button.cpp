@@ -10,7 +10,7 @@ RUVEK_REGISTER(AutoScrollButton);
 
 void AutoScrollButton::Describe(engine::Type<AutoScrollButton>& type) {
     type.Base<engine::PushButton>()
-        .Field("scroller", &AutoScrollButton::m_Scroller)
+        .Field("m_Scroller", &AutoScrollButton::m_Scroller)
         .Operation("scroll", &AutoScrollButton::scroll);
 }
 

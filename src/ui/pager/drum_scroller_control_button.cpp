@@ -9,8 +9,8 @@ namespace Ruvek {
 RUVEK_REGISTER(DrumScrollerControlButton);
 
 void DrumScrollerControlButton::Describe(engine::Type<DrumScrollerControlButton>& type) {
-    type.Field("function", &DrumScrollerControlButton::m_Function)
-        .Field("scroller", &DrumScrollerControlButton::m_Scroller)
+    type.Field("m_Function", &DrumScrollerControlButton::m_Function)
+        .Field("m_Scroller", &DrumScrollerControlButton::m_Scroller)
         .Operation("click", &DrumScrollerControlButton::click);
 }
 

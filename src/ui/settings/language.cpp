@@ -1,6 +1,7 @@
 #include "ui/settings/language.h"
 
 #include "core/save/save_manager.h"
+#include "engine/math/scalar.h"
 #include "engine/ui/localisation/translations.h"
 
 namespace Ruvek {
@@ -56,7 +57,11 @@ void Language::SwitchLanguage(std::string_view language) {
 void Language::Step(int places) {
     const engine::List<std::string>& languages = Translations::Languages();
     const int count = languages.Count();
-    Use(languages[(languages.IndexOf(Translations::CurrentLanguage()) + places % count + count) % count]);
+    if (count == 0) return;
+    // A language missing from the list counts as standing before its first entry, and backwards as after its last.
+    int index = languages.IndexOf(Translations::CurrentLanguage());
+    if (index < 0 && places < 0) index = count;
+    Use(languages[engine::WrapIndex(index + places, count)]);
 }
 
 }  // namespace Ruvek

@@ -46,6 +46,7 @@ void ItemDragger::OnBeginDrag(const engine::Pointer&) {
     _dragging = true;
     canvasGroup->blocksPointers = false;
     startDragParent = GetNode().Parent();
+    startDragLocalPosition = engine::Vec2(GetNode().LocalPosition());
     GetNode().SetParent(GetNode().Root());
 }
 

@@ -40,6 +40,7 @@ private:
     void Glide(const TinyTween& glide);
     void Arrive();
 
+    engine::Vec2 startDragLocalPosition;
     engine::Vec2 endDragPosition;
     engine::Ref<engine::Node> startDragParent;
     engine::Ref<engine::Node> endDropParent;

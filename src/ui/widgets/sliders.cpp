@@ -17,6 +17,10 @@ void SliderFill::Describe(engine::Type<SliderFill>& type) {
         .Field("fill1", &SliderFill::fill1)
         .Field("fill2", &SliderFill::fill2)
         .Field("canvasGroup", &SliderFill::canvasGroup)
+        .Field("handleSize", &SliderFill::handleSize)
+        .Field("railDiff", &SliderFill::railDiff)
+        .Field("min", &SliderFill::min)
+        .Field("max", &SliderFill::max)
         .Operation("onSliderChange", &SliderFill::onSliderChange);
 }
 
@@ -49,10 +53,10 @@ void SliderFill::PlacePieces(int axis, float value) {
     if (length <= 0) return;
 
     // All as fractions of that length. The gap is as long as the handle is thick.
-    const float handleSize = slider->handle->Size()[1 - axis] / length;
-    const float railDiff = (length - handleSlideArea->Size()[axis]) / length;
-    const float min = (railDiff - handleSize) / 2;
-    const float max = 1 - (railDiff + handleSize) / 2;
+    handleSize = slider->handle->Size()[1 - axis] / length;
+    railDiff = (length - handleSlideArea->Size()[axis]) / length;
+    min = (railDiff - handleSize) / 2;
+    max = 1 - (railDiff + handleSize) / 2;
 
     engine::Vec2 gapStart(1);
     engine::Vec2 gapEnd(0);

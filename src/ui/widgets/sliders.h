@@ -32,6 +32,12 @@ public:
     engine::Ref<engine::AnchoredRect> fill2;
     /// Without one the rail never fades.
     engine::Ref<engine::FadeGroup> canvasGroup;
+    // The last layout, as fractions of the rail's length: the gap, the rail beyond the handle's reach, and where the
+    // gap starts at either end of the slider.
+    float handleSize = 0;
+    float railDiff = 0;
+    float min = 0;
+    float max = 0;
 
 private:
     engine::Routine init();

@@ -2,6 +2,7 @@
 #include "engine/scene/clock.h"
 #include "platforms/rotation/rotating_object.h"
 #include "platforms/rotation/simple_rotators.h"
+#include "scripting/relays/dynamic_connector.h"
 #include "support/engine_test.h"
 #include "support/near.h"
 #include "support/tally.h"
@@ -78,6 +79,22 @@ TEST_F(RotatingTest, SimpleRotatorsSpinFaceAndTurnOnCall) {
     EXPECT_THAT(NodeNamed("Coin").Forward(), IsNear(engine::Vec3(1, 0, 0)));
     EXPECT_NEAR(NodeNamed("Lamp").Angle(), 315, 0.01f);
     EXPECT_NEAR(NodeNamed("Lid").Angle(), 330, 0.01f);
+}
+
+TEST_F(RotatingTest, AFacingLampWaitsForATargetThatTheSceneHandsItLater) {
+    Load(R"(
+- {name: Fan, position: [1, 1]}
+- name: Lamp
+  rotation: 20
+  components:
+    RotateByPosition: {}
+    DynamicConnectorOutput: {id: fan, m_Reciever: {call: RotateByPosition.m_TargetPosition}}
+- {name: Switch, components: {DynamicConnectorInput: {m_OutputId: fan, m_Parameter: /Fan}}})");
+    RunFrames(5);
+    EXPECT_NEAR(NodeNamed("Lamp").Angle(), 20, 0.01f);
+    On<DynamicConnectorInput>("Switch")->tryConnect();
+    RunFrames(1);
+    EXPECT_NEAR(NodeNamed("Lamp").Angle(), 315, 0.01f);
 }
 
 TEST_F(RotatingTest, AnAutoRotationRidesOutALongFrame) {

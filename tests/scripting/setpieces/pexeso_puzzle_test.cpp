@@ -35,9 +35,9 @@ states:
   components:
     Animator: {machine: window}
     PexesoPuzzle:
-      MainWindowAnimator: .
+      m_MainWindowAnimator: .
       onFinish: {call: Tally.Note, with: finished}
-      Elements: [)";
+      m_Elements: [)";
         for (int i = 0; i < tiles; ++i) yaml += fmt::format("{}../Tile{}", i ? ", " : "", i);
         yaml += "]\n";
         for (int i = 0; i < tiles; ++i) {
@@ -46,12 +46,12 @@ states:
   components:
     Animator: {{machine: tile}}
     PexesoPuzzleElement:
-      Controller: ../Game
-      Animator: .
-      PreviewSymbol: ./Symbol
-      RedLed: ./Red
-      OrangeLed: ./Orange
-      GreenLed: ./Green
+      m_Controller: ../Game
+      m_Animator: .
+      m_PreviewSymbol: ./Symbol
+      m_RedLed: ./Red
+      m_OrangeLed: ./Orange
+      m_GreenLed: ./Green
       onSuccess: {{call: Tally.Note, with: right{0}}}
       onFail: {{call: Tally.Note, with: wrong{0}}}
       onFinish: {{call: Tally.Note, with: done{0}}}
@@ -71,7 +71,7 @@ states:
         return lit;
     }
     static int Asked(const PexesoPuzzle& game) {
-        return game.LastIndex < 0 ? -1 : std::stoi(game.ActiveElements[game.LastIndex]->Name().substr(4));
+        return game.m_LastIndex < 0 ? -1 : std::stoi(game.m_ActiveElements[game.m_LastIndex]->Name().substr(4));
     }
 };
 
@@ -81,8 +81,8 @@ TEST_F(MemoryGame, AWrongTileStaysRedAndARightOneLeavesUntilAllAreSolved) {
     EXPECT_EQ(Lights(0), "Red");
     const int asked = Asked(*game);
     ASSERT_GE(asked, 0);
-    EXPECT_TRUE(Tile(asked).PreviewSymbol->IsActive());
-    EXPECT_TRUE(game->MainWindowAnimator->Flag("IsOpen"));
+    EXPECT_TRUE(Tile(asked).m_PreviewSymbol->IsActive());
+    EXPECT_TRUE(game->m_MainWindowAnimator->Flag("IsOpen"));
 
     const int wrong = (asked + 1) % 3;
     Tile(wrong).onClick();
@@ -90,9 +90,9 @@ TEST_F(MemoryGame, AWrongTileStaysRedAndARightOneLeavesUntilAllAreSolved) {
     RunSeconds(0.35f);
     EXPECT_EQ(Lights(wrong), "Red");
     EXPECT_EQ(Tally::Take(), fmt::format("wrong{}", wrong));
-    EXPECT_EQ(game->ActiveElements.Count(), 3);
-    EXPECT_EQ(game->LastIndex, -1);
-    EXPECT_FALSE(game->MainWindowAnimator->Flag("IsOpen"));
+    EXPECT_EQ(game->m_ActiveElements.Count(), 3);
+    EXPECT_EQ(game->m_LastIndex, -1);
+    EXPECT_FALSE(game->m_MainWindowAnimator->Flag("IsOpen"));
 
     // Between the window's closing and the next question a tap changes nothing.
     Tile(asked).onClick();
@@ -111,7 +111,7 @@ TEST_F(MemoryGame, AWrongTileStaysRedAndARightOneLeavesUntilAllAreSolved) {
         expected += fmt::format("right{} ", now);
     }
     EXPECT_EQ(Tally::Take(), expected + "done0 done1 done2 finished");
-    EXPECT_TRUE(game->Finished);
+    EXPECT_TRUE(game->m_Finished);
     EXPECT_TRUE(Logged("Tile0 check status = True"));
 
     Tile(0).onClick();
@@ -129,7 +129,7 @@ TEST_F(MemoryGame, OneTileIsAskedForUntilTappedAndASecondStartDoesNothing) {
     RunSeconds(1.2f);
     EXPECT_EQ(Tally::Take(), "right0 done0 finished");
     game->activatePuzzle();
-    EXPECT_TRUE(Tile(0).Done);
+    EXPECT_TRUE(Tile(0).m_Done);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/text/text_box.h"
 #include "ui/screen_test.h"
 #include "ui/settings/language.h"
+#include "ui/settings/modules/video_settings_module.h"
 
 namespace Ruvek {
 namespace {
@@ -117,6 +118,18 @@ TEST_F(FurtherModulesTest, TheArrowKeysGoThroughEveryModule) {
     }
     EXPECT_THAT(visited, testing::ElementsAre("Previous", "Next", "Fullscreen", "Fullscreen", "Remap", "Configure",
                                               "Motion", "Remap", "VSync"));
+}
+
+TEST_F(FurtherModulesTest, AModuleKeepsTheScenesOwnLinksBetweenItsControls) {
+    engine::ToggleButton& vSync = *NodeNamed("VSync").Get<engine::ToggleButton>();
+    const engine::Ref<engine::Focusable> top = NodeNamed("Top").Get<engine::Focusable>();
+    vSync.navigation.right = top;  // A scene may lead elsewhere than to the neighbour.
+    NodeNamed("VSync").Parent()->Get<VideoSettingsModule>()->UpdateNavigation({.down = top, .left = top});
+    EXPECT_EQ(vSync.navigation.right, top);
+    EXPECT_EQ(vSync.navigation.up, NodeNamed("Previous").Get<engine::Focusable>());
+    EXPECT_EQ(vSync.navigation.down, top);
+    EXPECT_EQ(vSync.navigation.left, top);
+    EXPECT_EQ(vSync.navigation.mode, engine::NavigationLinks::Mode::Explicit);
 }
 
 TEST_F(FurtherModulesTest, TheControlsButtonLeadsToTheRemappingScreenAndBack) {

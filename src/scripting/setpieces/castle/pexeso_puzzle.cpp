@@ -20,12 +20,12 @@ RUVEK_REGISTER(PexesoPuzzle);
 RUVEK_REGISTER(PexesoPuzzleElement);
 
 void PexesoPuzzle::Describe(engine::Type<PexesoPuzzle>& type) {
-    type.Field("Elements", &PexesoPuzzle::Elements)
-        .Field("MainWindowAnimator", &PexesoPuzzle::MainWindowAnimator)
-        .Field("ActiveElements", &PexesoPuzzle::ActiveElements)
-        .Field("Finished", &PexesoPuzzle::Finished)
-        .Field("Activated", &PexesoPuzzle::Activated)
-        .Field("LastIndex", &PexesoPuzzle::LastIndex)
+    type.Field("m_Elements", &PexesoPuzzle::m_Elements)
+        .Field("m_MainWindowAnimator", &PexesoPuzzle::m_MainWindowAnimator)
+        .Field("m_ActiveElements", &PexesoPuzzle::m_ActiveElements)
+        .Field("m_Finished", &PexesoPuzzle::m_Finished)
+        .Field("m_Activated", &PexesoPuzzle::m_Activated)
+        .Field("m_LastIndex", &PexesoPuzzle::m_LastIndex)
         .Field("onFinish", &PexesoPuzzle::onFinish)
         .Field("onWindowOpen", &PexesoPuzzle::onWindowOpen)
         .Field("onWindowClose", &PexesoPuzzle::onWindowClose)
@@ -37,14 +37,14 @@ void PexesoPuzzle::Describe(engine::Type<PexesoPuzzle>& type) {
 }
 
 void PexesoPuzzleElement::Describe(engine::Type<PexesoPuzzleElement>& type) {
-    type.Field("Controller", &PexesoPuzzleElement::Controller)
-        .Field("Animator", &PexesoPuzzleElement::Animator)
-        .Field("PreviewSymbol", &PexesoPuzzleElement::PreviewSymbol)
-        .Field("RedLed", &PexesoPuzzleElement::RedLed)
-        .Field("OrangeLed", &PexesoPuzzleElement::OrangeLed)
-        .Field("GreenLed", &PexesoPuzzleElement::GreenLed)
-        .Field("Done", &PexesoPuzzleElement::Done)
-        .Field("Active", &PexesoPuzzleElement::Active)
+    type.Field("m_Controller", &PexesoPuzzleElement::m_Controller)
+        .Field("m_Animator", &PexesoPuzzleElement::m_Animator)
+        .Field("m_PreviewSymbol", &PexesoPuzzleElement::m_PreviewSymbol)
+        .Field("m_RedLed", &PexesoPuzzleElement::m_RedLed)
+        .Field("m_OrangeLed", &PexesoPuzzleElement::m_OrangeLed)
+        .Field("m_GreenLed", &PexesoPuzzleElement::m_GreenLed)
+        .Field("m_Done", &PexesoPuzzleElement::m_Done)
+        .Field("m_Active", &PexesoPuzzleElement::m_Active)
         .Field("onOpen", &PexesoPuzzleElement::onOpen)
         .Field("onClose", &PexesoPuzzleElement::onClose)
         .Field("onFinish", &PexesoPuzzleElement::onFinish)
@@ -60,64 +60,64 @@ void PexesoPuzzleElement::Describe(engine::Type<PexesoPuzzleElement>& type) {
 }
 
 void PexesoPuzzle::activatePuzzle() {
-    if (Activated || Finished) return;
-    Activated = true;
-    ActiveElements.clear();
-    for (const auto& element : Elements) {
+    if (m_Activated || m_Finished) return;
+    m_Activated = true;
+    m_ActiveElements.clear();
+    for (const auto& element : m_Elements) {
         element->restart();
-        ActiveElements.push_back(element);
+        m_ActiveElements.push_back(element);
     }
     viewAnyElement();
 }
 
 void PexesoPuzzle::viewAnyElement() {
-    if (Finished) return;
-    if (ActiveElements.empty()) {
+    if (m_Finished) return;
+    if (m_ActiveElements.empty()) {
         onFinished();
         return;
     }
-    for (const auto& element : Elements) element->hideSymbol();
-    LastIndex = engine::Random::Integer(0, kRandomRange) % ActiveElements.Count();
-    ActiveElements[LastIndex]->active();
-    MainWindowAnimator->SetFlag("IsOpen", true);
+    for (const auto& element : m_Elements) element->hideSymbol();
+    m_LastIndex = engine::Random::Integer(0, kRandomRange) % m_ActiveElements.Count();
+    m_ActiveElements[m_LastIndex]->active();
+    m_MainWindowAnimator->SetFlag("IsOpen", true);
     onWindowOpen();
 }
 
 void PexesoPuzzle::onElementSelectResult(bool success) {
-    if (Finished || LastIndex < 0) return;
-    const engine::Ref<PexesoPuzzleElement> asked = ActiveElements[LastIndex];
+    if (m_Finished || m_LastIndex < 0) return;
+    const engine::Ref<PexesoPuzzleElement> asked = m_ActiveElements[m_LastIndex];
     asked->deactive(success);
-    if (success) ActiveElements.erase(ActiveElements.begin() + LastIndex);
-    LastIndex = -1;
-    MainWindowAnimator->SetFlag("IsOpen", false);
+    if (success) m_ActiveElements.erase(m_ActiveElements.begin() + m_LastIndex);
+    m_LastIndex = -1;
+    m_MainWindowAnimator->SetFlag("IsOpen", false);
     onWindowClose();
 }
 
 void PexesoPuzzle::onFinished() {
-    if (Finished) return;
-    Finished = true;
-    for (const auto& element : Elements) {
-        if (element->Done) element->finish();
+    if (m_Finished) return;
+    m_Finished = true;
+    for (const auto& element : m_Elements) {
+        if (element->m_Done) element->finish();
     }
     onFinish();
 }
 
 void PexesoPuzzleElement::Lights(bool red, bool orange, bool green) {
-    SetActive(RedLed, red);
-    SetActive(OrangeLed, orange);
-    SetActive(GreenLed, green);
+    SetActive(m_RedLed, red);
+    SetActive(m_OrangeLed, orange);
+    SetActive(m_GreenLed, green);
 }
 
 void PexesoPuzzleElement::onClick() {
-    if (Done) return;
-    Animator->Fire("Open");
+    if (m_Done) return;
+    m_Animator->Fire("Open");
     Lights(false, true, false);
 }
 
 void PexesoPuzzleElement::onCheckStatus() {
-    engine::Log::Info("{} check status = {}", Name(), Active ? "True" : "False");
-    Controller->onElementSelectResult(Active);
-    if (Done) {
+    engine::Log::Info("{} check status = {}", Name(), m_Active ? "True" : "False");
+    m_Controller->onElementSelectResult(m_Active);
+    if (m_Done) {
         Lights(false, false, true);
         onSuccess();
     } else {
@@ -128,34 +128,34 @@ void PexesoPuzzleElement::onCheckStatus() {
 
 void PexesoPuzzleElement::restart() {
     engine::Log::Info("{} restart", Name());
-    Done = false;
+    m_Done = false;
     hideSymbol();
     Lights(true, false, false);
 }
 
 void PexesoPuzzleElement::hideSymbol() {
     engine::Log::Info("{} hide symbol", Name());
-    SetActive(PreviewSymbol, false);
+    SetActive(m_PreviewSymbol, false);
 }
 
 void PexesoPuzzleElement::active() {
-    if (Done) return;
+    if (m_Done) return;
     engine::Log::Info("{} activate", Name());
-    Active = true;
-    SetActive(PreviewSymbol, true);
+    m_Active = true;
+    SetActive(m_PreviewSymbol, true);
     onOpen();
 }
 
 void PexesoPuzzleElement::deactive(bool success) {
-    if (Done) return;
+    if (m_Done) return;
     engine::Log::Info("{} deactivate", Name());
-    Done = success;
-    Active = false;
+    m_Done = success;
+    m_Active = false;
     onClose();
 }
 
 void PexesoPuzzleElement::finish() {
-    Animator->Fire("Finish");
+    m_Animator->Fire("Finish");
     onFinish();
 }
 

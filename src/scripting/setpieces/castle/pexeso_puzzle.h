@@ -28,15 +28,15 @@ public:
     void onAnimationCloseEnd() { viewAnyElement(); }
     void onFinished();
 
-    engine::List<engine::Ref<PexesoPuzzleElement>> Elements;
+    engine::List<engine::Ref<PexesoPuzzleElement>> m_Elements;
     /// Bool "IsOpen".
-    engine::Ref<engine::Animator> MainWindowAnimator;
+    engine::Ref<engine::Animator> m_MainWindowAnimator;
     /// Not solved yet.
-    engine::List<engine::Ref<PexesoPuzzleElement>> ActiveElements;
-    bool Finished = false;
-    bool Activated = false;
-    /// Where in `ActiveElements` the tile asked for is; -1 while no question is open.
-    int LastIndex = -1;
+    engine::List<engine::Ref<PexesoPuzzleElement>> m_ActiveElements;
+    bool m_Finished = false;
+    bool m_Activated = false;
+    /// Where in `m_ActiveElements` the tile asked for is; -1 while no question is open.
+    int m_LastIndex = -1;
     PuzzleEvent onFinish;
     PuzzleEvent onWindowOpen;
     PuzzleEvent onWindowClose;
@@ -59,16 +59,16 @@ public:
     void deactive(bool success);
     void finish();
 
-    engine::Ref<PexesoPuzzle> Controller;
+    engine::Ref<PexesoPuzzle> m_Controller;
     /// Triggers "Open" and "Finish".
-    engine::Ref<engine::Animator> Animator;
-    engine::Ref<engine::Node> PreviewSymbol;
-    engine::Ref<engine::Node> RedLed;
-    engine::Ref<engine::Node> OrangeLed;
-    engine::Ref<engine::Node> GreenLed;
-    bool Done = false;
+    engine::Ref<engine::Animator> m_Animator;
+    engine::Ref<engine::Node> m_PreviewSymbol;
+    engine::Ref<engine::Node> m_RedLed;
+    engine::Ref<engine::Node> m_OrangeLed;
+    engine::Ref<engine::Node> m_GreenLed;
+    bool m_Done = false;
     /// This is the tile asked for.
-    bool Active = false;
+    bool m_Active = false;
     PuzzleEvent onOpen;
     PuzzleEvent onClose;
     PuzzleEvent onFinish;

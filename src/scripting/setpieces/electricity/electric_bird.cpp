@@ -14,6 +14,7 @@ void ElectricBird::Describe(engine::Type<ElectricBird>& type) {
         .Field("flightDuration", &ElectricBird::flightDuration)
         .Field("onActivateFlying", &ElectricBird::onActivateFlying)
         .Field("onDeactivateFlying", &ElectricBird::onDeactivateFlying)
+        .Field("activatedFlying", &ElectricBird::activatedFlying)
         .Operation("ActivateFlying", &ElectricBird::ActivateFlying)
         .Operation("DeactivateFlying", &ElectricBird::DeactivateFlying);
 }

@@ -21,8 +21,6 @@ public:
     float flightDuration = 2;
     engine::Event<> onActivateFlying;
     engine::Event<> onDeactivateFlying;
-
-private:
     bool activatedFlying = false;
 };
 

@@ -24,6 +24,8 @@ RUVEK_REGISTER(FlyPuzzle);
 void FlyPuzzle::Describe(engine::Type<FlyPuzzle>& type) {
     type.Field("m_LeftContainer", &FlyPuzzle::m_LeftContainer)
         .Field("m_Flyes", &FlyPuzzle::m_Flyes)
+        .Field("m_FlyesList", &FlyPuzzle::m_FlyesList)
+        .Field("m_LeftOpened", &FlyPuzzle::m_LeftOpened)
         .Field("onGong", &FlyPuzzle::onGong)
         .Operation("openLeft", &FlyPuzzle::openLeft)
         .Operation("tryStartFly", &FlyPuzzle::tryStartFly)

@@ -28,14 +28,13 @@ public:
     engine::Ref<engine::Animator> m_LeftContainer;
     /// Each also has a body and a collider.
     engine::List<engine::Ref<MovingObject>> m_Flyes;
+    /// Those in play.
+    engine::List<engine::Ref<MovingObject>> m_FlyesList;
+    bool m_LeftOpened = false;
     engine::Event<> onGong;
 
 private:
     void SetOpen(bool open);
-
-    /// Those in play.
-    engine::List<engine::Ref<MovingObject>> m_FlyesList;
-    bool m_LeftOpened = false;
 };
 
 }  // namespace Ruvek

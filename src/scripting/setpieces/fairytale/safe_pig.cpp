@@ -11,15 +11,20 @@ RUVEK_REGISTER(SafePig);
 
 void SafePig::Describe(engine::Type<SafePig>& type) {
     type.Field("triggers", &SafePig::triggers)
-        .Field("activeAudio", &SafePig::activeAudio)
         .Field("counter", &SafePig::counter)
+        .Field("elevator", &SafePig::elevator)
+        .Field("activeAudio", &SafePig::activeAudio)
         .Operation("StartMoving", &SafePig::StartMoving)
         .Operation("DestroyCoin", &SafePig::DestroyCoin);
 }
 
+void SafePig::OnWake() {
+    elevator = Get<ElevatorPlatform>();
+}
+
 void SafePig::StartMoving(engine::Collider& coin) {
     DestroyCoin(coin);
-    if (const auto elevator = Get<ElevatorPlatform>(); !elevator->movementActivated) {
+    if (!elevator->movementActivated) {
         elevator->ActivateMovement();
         activeAudio->Play();
     }

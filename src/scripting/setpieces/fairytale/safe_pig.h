@@ -9,6 +9,8 @@ class SoundEmitter;
 
 namespace Ruvek {
 
+class ElevatorPlatform;
+
 /// A piggy bank on an `ElevatorPlatform`. The first coin starts it; each later one switches off the next of `triggers`.
 class SafePig : public engine::Component {
 public:
@@ -18,9 +20,13 @@ public:
     void StartMoving(engine::Collider& coin);
     void DestroyCoin(engine::Collider& coin);
 
+    void OnWake() override;
+
     engine::List<engine::Ref<engine::Node>> triggers;
-    engine::Ref<engine::SoundEmitter> activeAudio;
     int counter = -1;
+    /// The one on this node, taken on waking.
+    engine::Ref<ElevatorPlatform> elevator;
+    engine::Ref<engine::SoundEmitter> activeAudio;
 };
 
 }  // namespace Ruvek

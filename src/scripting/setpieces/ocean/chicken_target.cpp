@@ -12,8 +12,11 @@ RUVEK_REGISTER(ChickenTarget);
 
 void ChickenTarget::Describe(engine::Type<ChickenTarget>& type) {
     type.Field("chicken", &ChickenTarget::chicken)
+        .Field("character", &ChickenTarget::character)
         .Field("targets", &ChickenTarget::targets)
         .Field("selectedIndex", &ChickenTarget::selectedIndex)
+        .Field("lastFrame", &ChickenTarget::lastFrame)
+        .Field("activated", &ChickenTarget::activated)
         .Operation("Activate", &ChickenTarget::Activate)
         .Operation("SelectTarget", &ChickenTarget::SelectTarget)
         .Operation("MoveRight", &ChickenTarget::MoveRight)

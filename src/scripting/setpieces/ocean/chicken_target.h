@@ -24,15 +24,16 @@ public:
     void MoveLeft() { Step(-1); }
 
     engine::Ref<MoveToPosition> chicken;
+    /// The dog.
+    engine::Ref<engine::Node> character;
     engine::List<engine::Ref<engine::Node>> targets;
     int selectedIndex = 0;
+    /// When the stop last changed.
+    int lastFrame = -1;
+    bool activated = false;
 
 private:
     void Step(int stops);
-
-    engine::Ref<engine::Node> character;
-    int lastFrame = -1;
-    bool activated = false;
 };
 
 }  // namespace Ruvek

@@ -32,7 +32,9 @@ void AudioSettingsModule::OnDisable() {
 }
 
 void AudioSettingsModule::UpdateNavigation(const engine::NavigationLinks& around) {
-    LinkPair(*soundToggle, *musicToggle, around);
+    // Between the two switches the scene's own links hold.
+    Link(*soundToggle, around, {engine::Heading::Right});
+    Link(*musicToggle, around, {engine::Heading::Left});
 }
 
 void AudioSettingsModule::onSoundToggleValueChange(bool on) {

@@ -21,8 +21,18 @@ void SettingsModule::Scroll(engine::AnchoredRect& target) {
     moduleManager->scrollRect->ScrollToVertical(target);
 }
 
-void SettingsModule::Link(engine::Focusable& control, engine::NavigationLinks links) {
+void SettingsModule::Link(engine::Focusable& control, engine::NavigationLinks links,
+                          std::initializer_list<engine::Heading> kept) {
     links.mode = control.navigation.mode;
+    for (const engine::Heading heading : kept) {
+        const engine::Ref<engine::Focusable>& own = control.navigation.Toward(heading);
+        switch (heading) {
+            case engine::Heading::Left: links.left = own; break;
+            case engine::Heading::Right: links.right = own; break;
+            case engine::Heading::Up: links.up = own; break;
+            case engine::Heading::Down: links.down = own; break;
+        }
+    }
     control.navigation = links;
 }
 

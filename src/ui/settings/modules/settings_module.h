@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/ui/controls/focusable.h"
 
 namespace engine {
@@ -26,8 +28,9 @@ public:
     engine::Ref<engine::Focusable> selectOnDown;
 
 protected:
-    /// Gives a control all four links.
-    static void Link(engine::Focusable& control, engine::NavigationLinks links);
+    /// Gives a control the links of `links`, but for those it keeps of its own.
+    static void Link(engine::Focusable& control, engine::NavigationLinks links,
+                     std::initializer_list<engine::Heading> kept = {});
     /// Links two controls that stand side by side to each other and to `around`.
     static void LinkPair(engine::Focusable& left, engine::Focusable& right, const engine::NavigationLinks& around);
     static void ShowOn(const engine::ToggleButton& toggle, bool on);

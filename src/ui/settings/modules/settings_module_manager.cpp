@@ -26,6 +26,7 @@ void SettingsModuleManager::OnWake() {
 
 engine::Ref<SettingsModule> SettingsModuleManager::CreateModule(const engine::Ref<SettingsModule>& original) {
     const auto module = engine::Clone(original, {.parent = scrollRect->content->GetNode()});
+    module->GetNode().SetLocalScale(engine::Vec3(1));
     module->moduleManager = this;
     modules.push_back(module);
     return module;

@@ -42,16 +42,19 @@ void VideoSettingsModule::OnDisable() {
 }
 
 void VideoSettingsModule::UpdateNavigation(const engine::NavigationLinks& around) {
-    LinkPair(*previousResolutionButton, *nextResolutionButton, around);
-    LinkPair(*vSyncToggle, *fullscreenToggle, around);
-    previousResolutionButton->navigation.down = vSyncToggle;
-    nextResolutionButton->navigation.down = fullscreenToggle;
-    vSyncToggle->navigation.up = previousResolutionButton;
-    fullscreenToggle->navigation.up = nextResolutionButton;
+    // The links between the two rows, and between the switches, are the scene's.
+    using engine::Heading;
+    Link(*previousResolutionButton, around, {Heading::Down});
+    Link(*nextResolutionButton, around, {Heading::Down});
+    previousResolutionButton->navigation.right = nextResolutionButton;
+    nextResolutionButton->navigation.left = previousResolutionButton;
+    Link(*vSyncToggle, around, {Heading::Up, Heading::Right});
+    Link(*fullscreenToggle, around, {Heading::Up, Heading::Left});
 }
 
 void VideoSettingsModule::Step(int places) {
     const int last = engine::Window::Resolutions().Count() - 1;
+    if (last < 0) return;
     UpdateResolution(std::clamp(SaveManager::globalSettings().resolution + places, 0, last));
     ShowResolution();
 }

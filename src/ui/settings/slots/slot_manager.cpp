@@ -43,7 +43,10 @@ void SlotManager::initSlotsBySaves() {
 }
 
 engine::Ref<SlotPanel> SlotManager::spawnSlotPrefab(engine::AnchoredRect& parent) {
-    return engine::Clone(slotPrefab, {.parent = parent.GetNode()});
+    // The copy keeps its template's anchors, which put it on the middle of `parent`.
+    const auto panel = engine::Clone(slotPrefab, {.parent = parent.GetNode()});
+    panel->GetNode().SetLocalScale(engine::Vec3(1));
+    return panel;
 }
 
 void SlotManager::updateSlotsBySaves() {
