@@ -107,14 +107,23 @@ components:
   AnimationReparent: {target: ./Hand, reparent: true}
 children: [{name: Eye}, {name: Pupil}, {name: Lid}, {name: Hand, position: [0, 3], scale: 0.5}]
 )");
+    const auto crate = Load("{name: Crate, position: [4, 0], components: {Body: {}, RectCollider: {}}}");
     RunFrames(2);
     EXPECT_NEAR(NodeNamed("Pupil").LocalPosition().x, -0.125f, 0.01f);
     node->Get<EyeController>()->Blink();
     EXPECT_TRUE(RunUntil([&] { return node->Find("Lid")->IsActive(); }, 0.2f));
 
+    // Anything but the dog passes by untaken.
+    node->Get<AnimationReparent>()->ReparentCharacter(crate->Get<engine::Collider>());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(node->Get<AnimationReparent>()->character);
+    EXPECT_NEAR(crate->Position().x, 4, 0.01f);
+    EXPECT_TRUE(Dog().inputControled());
+
     node->Get<AnimationReparent>()->ReparentCharacter(Dog().trigger);
     RunSeconds(1);
     EXPECT_NEAR(Dog().GetNode().Position().y, 3, 0.05f);
+    EXPECT_NEAR(Dog().GetNode().LocalScale().x, 0.5f, 0.02f);
     EXPECT_FALSE(Dog().inputControled());
 }
 

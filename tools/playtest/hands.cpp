@@ -10,6 +10,8 @@
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/focusable.h"
+#include "engine/ui/controls/pager.h"
+#include "engine/ui/controls/push_button.h"
 #include "engine/ui/controls/track_control.h"
 #include "engine/ui/events/event_router.h"
 #include "hero/input/player_cursor.h"
@@ -17,12 +19,14 @@
 #include "hero/input/rvk_apple_tv_input.h"
 #include "hero/input/rvk_input_button.h"
 #include "hero/rvk_character_controller.h"
+#include "ui/pager/drum_indicator.h"
 
 namespace playtest {
 namespace {
 
 using engine::Focusable;
 using engine::Heading;
+using engine::Pager;
 using engine::Ref;
 using engine::Vec2;
 using Ruvek::PlayerCursor;
@@ -43,8 +47,12 @@ constexpr float kCloseEnoughPixels = 2;
 constexpr float kStickDeadZone = 0.2f;
 constexpr int kMostFocusMoves = 60;
 constexpr int kMostSwipes = 12;
+constexpr int kMostPageTurns = 30;
+constexpr float kSwipeSeconds = 0.15f;
 // The remote's cursor moves a quarter as far as the finger on its surface.
 constexpr float kRemoteGearing = 4;
+// Long enough for the remote's cursor to glide to a new selection.
+constexpr float kGlideSeconds = 0.6f;
 
 Vec2 ScreenMiddle() {
     return engine::Window::Size() / 2.f;
@@ -84,6 +92,25 @@ Ref<Focusable> FocusedControl() {
 Ref<Focusable> UsableControl(const std::string& name) {
     const auto control = FindNode(name) ? FindNode(name)->Get<Focusable>() : nullptr;
     return control && control->IsUsable() ? control : nullptr;
+}
+
+/// The outermost pager that has `node` on a page other than the one it shows.
+Ref<Pager> PagerTurnedAway(const engine::Node& node) {
+    Ref<Pager> outermost;
+    for (const Ref<Pager>& pager : engine::Scenes::FindAll<Pager>()) {
+        const int page = pager->PageOf(node);
+        if (page < 0 || page == pager->CurrentPage()) continue;
+        if (!outermost || outermost->GetNode().IsInside(pager->GetNode())) outermost = pager;
+    }
+    return outermost;
+}
+
+/// The row of buttons, one for each page, that follows the pager and turns it with the page keys.
+Ref<Ruvek::DrumIndicator> IndicatorOf(const Pager& pager) {
+    for (const auto& row : engine::Scenes::FindAll<Ruvek::DrumIndicator>()) {
+        if (row->IsLive() && row->scroller == &pager) return row;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -126,14 +153,28 @@ void Hands::HoldWalk(int direction, bool held) {
 }
 
 void Hands::BeforeFrame() {
-    // The remote's cursor rests on what it holds, so the thumb follows that to keep the cursor in place.
-    if (device == Device::Remote && grabbing) Aim(pointer);
+    if (device == Device::Remote) {
+        // The remote's cursor rests on what it holds, so the thumb follows that to keep the cursor in place.
+        if (grabbing) Aim(pointer);
+        LeaveCursorModeToSteer();
+    }
     if (wantedDirection == heldDirection) return;
     HoldWalk(heldDirection, false);
     HoldWalk(heldDirection = wantedDirection, true);
 }
 
+// In cursor mode the remote steers the cursor, not the dog; a player switches the mode off to walk or jump, and leaves
+// it on between taps, which a double tap needs.
+void Hands::LeaveCursorModeToSteer() {
+    if (std::exchange(switchingMode, false)) return engine::VirtualKeyboard::Release(kCursorMode.key);
+    const bool wantsTheDog = wantedDirection != 0 || heldDirection != 0 || jumpHeld;
+    if (pointing || !*PlayerCursor::active || !wantsTheDog) return;
+    engine::VirtualKeyboard::Press(kCursorMode.key);
+    switchingMode = true;
+}
+
 void Hands::HoldJump(bool held) {
+    jumpHeld = held;
     if (device != Device::Touch) return Hold(kJump, held);
     const auto panel = engine::Scenes::Find<Ruvek::RuvekTouchUI>();
     if (!panel) return engine::VirtualTouchScreen::Release({}, kJumpingFinger);
@@ -141,30 +182,78 @@ void Hands::HoldJump(bool held) {
 }
 
 void Hands::FocusControl(const std::string& name) {
-    session.RunUntil([&] { return UsableControl(name) && FocusedControl(); }, kPatienceSeconds,
-                     fmt::format("'{}' did not become usable, with the focus somewhere,", name));
-    for (int moves = 0; FocusedControl() != UsableControl(name); ++moves) {
+    TurnPagesTo(name);
+    FocusControl([&] { return UsableControl(name); }, name);
+}
+
+void Hands::FocusControl(engine::FunctionRef<Ref<Focusable>()> control, std::string_view label) {
+    session.RunUntil([&] { return control() && FocusedControl(); }, kPatienceSeconds,
+                     fmt::format("'{}' did not become usable, with the focus somewhere,", label));
+    for (int moves = 0; FocusedControl() != control(); ++moves) {
         const Button* move =
-            FocusedControl() && moves < kMostFocusMoves ? FirstMove(FocusedControl(), UsableControl(name)) : nullptr;
-        if (!move) throw std::runtime_error(fmt::format("the focus cannot reach '{}'", name));
+            FocusedControl() && moves < kMostFocusMoves ? FirstMove(FocusedControl(), control()) : nullptr;
+        if (!move) throw std::runtime_error(fmt::format("the focus cannot reach '{}'", label));
         Click(*move);
     }
 }
 
 void Hands::PressControl(const std::string& name) {
+    TurnPagesTo(name);
+    PressControl([&] { return UsableControl(name); }, name);
+}
+
+void Hands::PressControl(engine::FunctionRef<Ref<Focusable>()> control, std::string_view label) {
     if (device != Device::Touch) {
-        FocusControl(name);
+        FocusControl(control, label);
         return Click(kSubmit);
     }
     Vec2 last(-1);
     const auto standsStill = [&] {
-        if (!UsableControl(name)) return false;
-        const Vec2 before = std::exchange(last, OnScreen(*FindNode(name)));
+        if (!control()) return false;
+        const Vec2 before = std::exchange(last, OnScreen(control()->GetNode()));
         return engine::Distance(before, last) < kCloseEnoughPixels / 4;
     };
-    session.RunUntil(standsStill, kPatienceSeconds, fmt::format("'{}' did not become usable", name));
+    session.RunUntil(standsStill, kPatienceSeconds, fmt::format("'{}' did not become usable", label));
     Grab([&] { return last; });
     Drop();
+}
+
+// A control on a page out of view is not in use, so the pages are turned to it first, as a player would.
+void Hands::TurnPagesTo(const std::string& name) {
+    for (int turns = 0;; ++turns) {
+        const Ref<engine::Node> node = FindNode(name);
+        const Ref<Pager> pager = node && !UsableControl(name) ? PagerTurnedAway(*node) : nullptr;
+        if (!pager) return;
+        if (turns == kMostPageTurns) throw std::runtime_error(fmt::format("the pages do not turn to '{}'", name));
+        // A menu lets its pages be turned only once it has shown the first.
+        session.RunUntil([&] { return !pager || pager->IsLive(); }, kPatienceSeconds, "the pages could not be turned");
+        if (!pager) continue;
+        const int from = pager->CurrentPage();
+        TurnPage(*pager, pager->PageOf(*node));
+        session.RunUntil([&] { return !pager || pager->CurrentPage() != from; }, kPatienceSeconds,
+                         "the pages did not turn");
+        Vec2 last(-1);
+        const auto rests = [&] { return !pager || std::exchange(last, pager->Position()) == last; };
+        session.RunUntil(rests, kPatienceSeconds, "the pages did not come to rest");
+    }
+}
+
+void Hands::TurnPage(const Pager& pager, int page) {
+    const int way = page > pager.CurrentPage() ? 1 : -1;
+    if (device == Device::Touch) {
+        // A swipe across the middle of the pages, let go while still moving.
+        const Vec2 middle = OnScreen(pager.GetNode());
+        const Vec2 reach = OnScreen(pager.GetNode(), {pager.Area().WorldRect().width / 4 * way, 0}) - middle;
+        Grab([&] { return middle + reach; });
+        Sweep([&](float fraction) { return middle + reach * (1 - 2 * fraction); }, kSwipeSeconds);
+        return Drop();
+    }
+    const Ref<Ruvek::DrumIndicator> row = IndicatorOf(pager);
+    // The remote has no page keys, but it can walk the focus to the page's own button in the row.
+    if (row && device != Device::Remote) return Click(way > 0 ? kNextTab : kPreviousTab);
+    if (!row || !row->buttons.HasIndex(page)) throw std::runtime_error("no row of page buttons follows that pager");
+    const Ref<engine::PushButton> button = row->buttons[page];
+    PressControl([&] { return button && button->IsUsable() ? Ref<Focusable>(button) : nullptr; }, button->Name());
 }
 
 Vec2 Hands::PointerPosition() const {
@@ -210,12 +299,21 @@ void Hands::Settle(engine::FunctionRef<Vec2()> target) {
 }
 
 void Hands::SelectWithRemote(const Spot& spot) {
-    if (!*PlayerCursor::active) Click(kCursorMode);
     const auto isSelected = [&] {
         const auto selected = RequireDog().GetInput<Ruvek::RVKAppleTVInput>()->selectedCollider;
         return selected && selected->Contains(InWorld(spot()));
     };
-    for (int swipes = 0; session.RunSeconds(0.6f), !isSelected(); ++swipes) {
+    if (*PlayerCursor::active && isSelected()) {
+        // Already there, as for the second tap of a double tap; a drag may have left the cursor on its way back.
+        const auto resting = [] {
+            return engine::Distance(*PlayerCursor::position, RemoteRest()) < kCloseEnoughPixels;
+        };
+        for (float waited = 0; waited < kGlideSeconds && !resting(); waited += session.frameSeconds) session.RunFrame();
+        pointer = *PlayerCursor::position;
+        return;
+    }
+    if (!*PlayerCursor::active) Click(kCursorMode);
+    for (int swipes = 0; session.RunSeconds(kGlideSeconds), !isSelected(); ++swipes) {
         if (swipes == kMostSwipes) throw std::runtime_error("the remote cannot select that");
         const Vec2 stroke = engine::Normalized(spot() - *PlayerCursor::position) * 8.f;
         engine::VirtualTouchScreen::Press(ScreenMiddle());
@@ -230,7 +328,14 @@ void Hands::SelectWithRemote(const Spot& spot) {
 }
 
 void Hands::Grab(const Spot& spot) {
-    device == Device::Remote ? SelectWithRemote(spot) : Settle(spot);
+    pointing = true;
+    try {
+        device == Device::Remote ? SelectWithRemote(spot) : Settle(spot);
+    } catch (const std::exception&) {
+        // The monkey plays on after a spot that the hands cannot reach.
+        pointing = false;
+        throw;
+    }
     grabbing = true;
     if (device == Device::Keyboard) engine::VirtualMouse::Press(pointer);
     if (device == Device::Touch) engine::VirtualTouchScreen::Press(pointer, kPointingFinger);
@@ -259,7 +364,7 @@ void Hands::Drop() {
         engine::VirtualTouchScreen::Release(pointer, kPointingFinger);
     if (device == Device::Pad || device == Device::Remote) Hold(kCursorClick, false);
     session.RunSeconds(kPressSeconds);
-    if (device == Device::Remote && *PlayerCursor::active) Click(kCursorMode);
+    pointing = false;
 }
 
 }  // namespace playtest

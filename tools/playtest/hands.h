@@ -7,6 +7,11 @@
 #include "session.h"
 #include "sight.h"
 
+namespace engine {
+class Focusable;
+class Pager;
+}  // namespace engine
+
 namespace playtest {
 
 /// One thing to press, by its name on the keyboard and on the pad.
@@ -33,7 +38,8 @@ public:
     void HoldJump(bool held);
     /// Presses and releases it, taking a few frames. A touch screen has only the keys of a phone.
     void Click(const Button& button);
-    /// Taps the control on a touch screen; elsewhere walks the focus there and submits.
+    /// Taps the control on a touch screen; elsewhere walks the focus there and submits. One on a page of a pager that
+    /// is out of view is turned to first.
     void PressControl(const std::string& name);
     void FocusControl(const std::string& name);
 
@@ -52,7 +58,13 @@ private:
     void HoldOnScreen(const engine::Node& button, int finger, bool held);
     void Aim(engine::Vec2 position);
     void Settle(engine::FunctionRef<engine::Vec2()> target);
+    void PressControl(engine::FunctionRef<engine::Ref<engine::Focusable>()> control, std::string_view label);
+    void FocusControl(engine::FunctionRef<engine::Ref<engine::Focusable>()> control, std::string_view label);
+    void TurnPagesTo(const std::string& name);
+    /// By a page, or straight to it where a button leads there.
+    void TurnPage(const engine::Pager& pager, int page);
     void SelectWithRemote(const Spot& spot);
+    void LeaveCursorModeToSteer();
 
     Session& session;
     Device device;
@@ -61,6 +73,10 @@ private:
     int heldDirection = 0;
     engine::Vec2 pointer;
     bool grabbing = false;
+    /// From a grab to its drop, the remote stays in cursor mode.
+    bool pointing = false;
+    bool jumpHeld = false;
+    bool switchingMode = false;
 };
 
 inline constexpr Button kLeft{"Left", "dpleft"};

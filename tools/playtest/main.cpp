@@ -6,6 +6,7 @@
 #include "engine/content/content_check.h"
 #include "engine/content/files.h"
 #include "engine/content/type.h"
+#include "engine/platform/window.h"
 #include "engine/ui/localisation/translations.h"
 #include "monkey.h"
 #include "player.h"
@@ -18,6 +19,18 @@ void PrintTypes() {
     for (const engine::TypeInfo* type : engine::TypeInfo::All()) fmt::print("{}\n", type->Name());
 }
 
+/// Draws off screen, so that loading a shader compiles it; without OpenGL it checks the rest and says so.
+std::optional<engine::Application> StartDrawing(engine::Options options) {
+    options.window.display = engine::Display::Offscreen;
+    try {
+        return std::optional<engine::Application>(std::in_place, options);
+    } catch (const engine::DisplayError& failure) {
+        engine::Log::Warning("the shaders are not compiled: {}", failure.what());
+    }
+    options.window.display = engine::Display::None;
+    return std::optional<engine::Application>(std::in_place, options);
+}
+
 bool Check(const engine::Options& options) {
     // A fault in a file that many others take in would be told once for each of them.
     std::set<std::string> faults;
@@ -28,7 +41,7 @@ bool Check(const engine::Options& options) {
                                                                   : "";
         fmt::print(stderr, "{}{}\n", prefix, text);
     });
-    const engine::Application application(options);
+    const std::optional<engine::Application> application = StartDrawing(options);
     const std::set<std::string> used = engine::ContentCheck::Run();
     engine::Translations::CheckTexts();
     engine::Log::Redirect({});

@@ -26,6 +26,11 @@ using engine::Ref;
 using engine::Vec2;
 using Ruvek::SceneManager;
 
+/// A canvas on the screen itself is laid out in pixels; one in the world, in its units.
+Vec2 CanvasToScreen(const engine::Canvas& canvas, Vec2 point) {
+    return canvas.ViewCamera() ? OnScreen(point) : point;
+}
+
 bool Matches(const Node& node, std::string_view path) {
     const std::size_t slash = path.rfind('/');
     if (node.Name() != path.substr(slash + 1)) return false;
@@ -73,10 +78,7 @@ Vec2 InWorld(Vec2 screenPoint) {
 Vec2 OnScreen(const Node& node, Vec2 offset) {
     const auto area = node.Get<engine::AnchoredRect>();
     const auto canvas = engine::Canvas::Around(node);
-    if (area && canvas) {
-        const Vec2 middle = area->WorldRect().Center() + offset;
-        return canvas->ViewCamera() ? OnScreen(middle) : middle;
-    }
+    if (area && canvas) return CanvasToScreen(*canvas, area->WorldRect().Center() + offset);
     const auto collider = node.Get<engine::Collider>();
     return OnScreen((collider ? Vec2(collider->Bounds().Center()) : node.Position2D()) + offset);
 }
@@ -134,8 +136,14 @@ bool DogIsInControl() {
 }
 
 std::string DescribeNode(const Node& node) {
-    return fmt::format("{} is at {:.2f} {:.2f}, angle {:.1f}{}", node.Label(), node.Position().x, node.Position().y,
-                       node.Angle(), node.IsActive() ? "" : ", inactive");
+    std::string text = fmt::format("{} is at {:.2f} {:.2f}, angle {:.1f}{}", node.Label(), node.Position().x,
+                                   node.Position().y, node.Angle(), node.IsActive() ? "" : ", inactive");
+    const auto area = node.Get<engine::AnchoredRect>();
+    const auto canvas = engine::Canvas::Around(node);
+    if (!area || !canvas) return text;
+    const Vec2 low = CanvasToScreen(*canvas, area->WorldRect().Min());
+    const Vec2 high = CanvasToScreen(*canvas, area->WorldRect().Max());
+    return text + fmt::format(", on the screen from {:.0f} {:.0f} to {:.0f} {:.0f}", low.x, low.y, high.x, high.y);
 }
 
 std::string DescribeGame() {

@@ -4,7 +4,6 @@ namespace engine::Log {
 namespace {
 
 std::function<void(LogLevel, std::string_view)> listener;
-int errors = 0;
 
 std::string_view Prefix(LogLevel level) {
     if (level == LogLevel::Info) return "";
@@ -14,17 +13,12 @@ std::string_view Prefix(LogLevel level) {
 }  // namespace
 
 void Write(LogLevel level, std::string_view text) {
-    if (level == LogLevel::Error) ++errors;
     if (listener) return listener(level, text);
     std::fputs(fmt::format("{}{}\n", Prefix(level), text).c_str(), stderr);
 }
 
 void Redirect(std::function<void(LogLevel, std::string_view)> sink) {
     listener = std::move(sink);
-}
-
-int ErrorCount() {
-    return errors;
 }
 
 }  // namespace engine::Log

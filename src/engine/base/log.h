@@ -18,9 +18,6 @@ void Write(LogLevel level, std::string_view text);
 /// Sends all further lines to `sink`; an empty one restores the standard error stream.
 void Redirect(std::function<void(LogLevel, std::string_view)> sink);
 
-/// How many errors were written since the process began.
-int ErrorCount();
-
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

@@ -50,13 +50,4 @@ float LerpAngle(float from, float to, float t) {
     return from + AngleDifference(from, to) * Clamp01(t);
 }
 
-float MoveAngleToward(float current, float target, float step) {
-    const float turn = AngleDifference(current, target);
-    return std::abs(turn) <= step ? target : current + Sign(turn) * step;
-}
-
-float DampAngle(float current, float target, float& velocity, float seconds, float deltaTime, float maxSpeed) {
-    return Damp(current, current + AngleDifference(current, target), velocity, seconds, deltaTime, maxSpeed);
-}
-
 }  // namespace engine

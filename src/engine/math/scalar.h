@@ -51,12 +51,6 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-/// Like `Lerp`, but starts and ends at rest.
-constexpr float SmoothLerp(float from, float to, float t) {
-    t = Clamp01(t);
-    return Lerp(from, to, t * t * (3 - 2 * t));
-}
-
 /// Halves go to the even number.
 inline float Round(float value) {
     return std::nearbyint(value);
@@ -104,8 +98,5 @@ float Damp(float current, float target, float& velocity, float seconds, float de
 /// The turn that leads from one angle to the other: above -180, up to 180.
 float AngleDifference(float from, float to);
 float LerpAngle(float from, float to, float t);
-float MoveAngleToward(float current, float target, float step);
-float DampAngle(float current, float target, float& velocity, float seconds, float deltaTime,
-                float maxSpeed = kInfinity);
 
 }  // namespace engine

@@ -94,12 +94,6 @@ Vec<N> Projected(Vec<N> v, Vec<N> axis) {
     return direction * Dot(v, direction);
 }
 
-/// `v` bounced off a surface with the unit normal `normal`.
-template <glm::length_t N>
-Vec<N> Reflected(Vec<N> v, Vec<N> normal) {
-    return v - normal * (2 * Dot(v, normal));
-}
-
 /// From 0 to 180; 0 if either has no direction.
 template <glm::length_t N>
 float AngleBetween(Vec<N> a, Vec<N> b) {

@@ -27,11 +27,6 @@ const List<Ref<Drawer>>& Drawer::All() {
 
 Drawer::Drawer() : creationRank(++*drawersMade) {}
 
-Box Drawer::WorldBounds() {
-    const std::optional<Box> local = LocalBounds();
-    return local ? local->Mapped(ToWorld()) : Box::FromCenter(GetNode().Position(), {});
-}
-
 void Drawer::OnEnable() {
     liveIndex = liveDrawers->Count();
     liveDrawers->push_back(this);

@@ -25,8 +25,6 @@ public:
     /// The node's placement, unless the drawer's geometry lies in another space.
     virtual Mat4 ToWorld() const { return GetNode().WorldMatrix(); }
 
-    /// A point at the node when there is nothing to draw.
-    Box WorldBounds();
     unsigned CreationRank() const { return creationRank; }
 
     void OnEnable() override;

@@ -31,7 +31,6 @@ public:
     void SetShader(const std::string& name);
     bool HasProperty(std::string_view property);
 
-    float GetNumber(std::string_view property) { return GetVector(property).x; }
     void SetNumber(std::string_view property, float value) { SetVector(property, Vec4(value)); }
     Vec4 GetVector(std::string_view property);
     void SetVector(std::string_view property, Vec4 value);

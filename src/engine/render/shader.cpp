@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <regex>
+
 #include "engine/content/assets.h"
+#include "engine/content/data.h"
 #include "engine/content/type.h"
 #include "engine/platform/window.h"
 #include "engine/render/gl/gl_program.h"
@@ -11,6 +14,15 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kExtension = ".glsl";
+
+/// The compiler counts the lines of the file, since the stage marks where its text begins; it gives them as
+/// "0:LINE(COLUMN): error: ..." or "ERROR: 0:LINE: ...".
+ContentError Complaint(const std::string& file, const std::string& log) {
+    static const std::regex kPlace(R"((?:ERROR: )?\d+:(\d+)(?:\(\d+\))?: *(?:error: *)?(.*))");
+    std::smatch place;
+    if (!std::regex_search(log, place, kPlace)) return {file, 0, log};
+    return {file, std::stoi(place[1]), place[2].str()};
+}
 
 }  // namespace
 
@@ -48,8 +60,13 @@ const Shader::Compiled& Shader::Compile(ShaderVariant variant) {
 
 void Shader::Decode(std::string_view bytes) {
     code = ShaderCode(std::string(bytes));
-    // The variants differ only in constants, so if one compiles, all do.
-    if (Window::Draws()) Compile({});
+    if (!Window::Draws()) return;
+    try {
+        // The variants differ only in constants, so if one compiles, all do.
+        Compile({});
+    } catch (const std::runtime_error& failure) {
+        throw Complaint(Path(), failure.what());
+    }
 }
 
 }  // namespace engine

@@ -54,9 +54,6 @@ float PhysicsNow() {
 float PhysicsFraction() {
     return std::clamp(static_cast<float>(state->now - state->physicsNow) / kPhysicsStep, 0.f, 1.f);
 }
-bool InPhysicsStep() {
-    return state->inPhysicsStep;
-}
 int Frame() {
     return state->frame;
 }

@@ -28,7 +28,6 @@ float RealDelta();
 float PhysicsNow();
 /// How far game time is past the latest physics step, as a fraction of a step.
 float PhysicsFraction();
-bool InPhysicsStep();
 int Frame();
 
 float Scale();

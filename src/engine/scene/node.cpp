@@ -155,12 +155,6 @@ void Node::SetParent(const Ref<Node>& newParent, Keep keep) {
     UpdateActivity();
 }
 
-int Node::IndexInParent() const {
-    const auto* siblings = Siblings();
-    if (!siblings) return 0;
-    return static_cast<int>(std::find(siblings->begin(), siblings->end(), this) - siblings->begin());
-}
-
 void Node::SetIndexInParent(int index) {
     auto* siblings = Siblings();
     if (!siblings || !siblings->Remove(this)) return;

@@ -67,7 +67,6 @@ public:
     void SetParent(const Ref<Node>& newParent, Keep keep = Keep::World);
     /// Copy the list before a loop that adds, moves or at once destroys children.
     const List<Ref<Node>>& Children() const { return children; }
-    int IndexInParent() const;
     /// The index is clamped.
     void SetIndexInParent(int index);
     Node& Root();

@@ -1,6 +1,7 @@
 #include "platforms/rotation/rotate_ui.h"
 
 #include "engine/content/type.h"
+#include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "hero/input/player_input.h"
 
@@ -10,6 +11,12 @@ namespace {
 /// From the last frame's turn to the spin, in degrees a second, that the release leaves.
 constexpr float kFlingGain = 10;
 constexpr float kPadStep = 45;
+
+/// A remote's touch surface does not point at the screen, so on a television box its arrows step the dial as a pad's
+/// do.
+bool StepsByButtons() {
+    return PlayerInput::hasGamePad() || engine::Device::Current().platform == engine::Platform::TvOS;
+}
 
 }  // namespace
 
@@ -24,7 +31,7 @@ void RotateUI::OnEndDrag(const engine::Pointer& pointer) {
 }
 
 void RotateUI::OnFrame() {
-    if (PlayerInput::Get().joystickCount() > 0) {
+    if (StepsByButtons()) {
         StepByPad();
     } else if (FollowsFinger()) {
         FollowFinger();

@@ -4,9 +4,9 @@
 
 namespace Ruvek {
 
-/// A dial on an overlay canvas, which turns while game time is frozen too. With a pad plugged in, left and right step
-/// it instead of the finger. `velocity` is in degrees a frame while held and a second while free; it snaps to the
-/// nearest.
+/// A dial on an overlay canvas, which turns while game time is frozen too. With a pad plugged in, or on a television
+/// box, left and right step it instead of the finger. `velocity` is in degrees a frame while held and a second while
+/// free; it snaps to the nearest.
 class RotateUI : public FingerRotator {
 public:
     static void Describe(engine::Type<RotateUI>& type);

@@ -18,8 +18,10 @@ void AnimationReparent::Describe(engine::Type<AnimationReparent>& type) {
 }
 
 void AnimationReparent::ReparentCharacter(engine::Ref<engine::Collider> collider) {
-    if (!collider) return;
-    character = collider->GetOnBody<RVKCharacterController>();
+    // A zone hears crates and platforms too; only a hero can be taken.
+    const auto hero = collider ? collider->GetOnBody<RVKCharacterController>() : nullptr;
+    if (!hero) return;
+    character = hero;
     character->SetInputControled(false);
     character->simulate = false;
 }

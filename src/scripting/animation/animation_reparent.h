@@ -16,6 +16,7 @@ class AnimationReparent : public engine::Component {
 public:
     static void Describe(engine::Type<AnimationReparent>& type);
 
+    /// Ignores every collider but a hero's.
     void ReparentCharacter(engine::Ref<engine::Collider> collider);
 
     void OnLateFrame() override;

@@ -18,12 +18,4 @@ void MeshBufferAnimator::Describe(engine::Type<MeshBufferAnimator>& type) {
     type.Base<MeshBuffer>().Base<FlipBook>().Field("onComplete", &MeshBufferAnimator::onComplete);
 }
 
-void MeshBufferAnimator::OnWake() {
-    mf = Get<engine::MeshDrawer>();
-}
-
-void MeshBufferAnimator::UpdateMesh() {
-    mf->mesh = buffer[FrameAmong(buffer.Count())];
-}
-
 }  // namespace Ruvek

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "visuals/flipbooks/flip_book.h"
-
-namespace engine {
-class Mesh;
-class MeshDrawer;
-}  // namespace engine
+#include "engine/render/mesh_drawer.h"
+#include "visuals/flipbooks/buffer_flip_book.h"
 
 namespace Ruvek {
 
@@ -17,24 +13,10 @@ public:
 };
 
 /// Shows the meshes of its buffer in turn, with the `MeshDrawer` on its node.
-class MeshBufferAnimator : public MeshBuffer, public FlipBook {
+class MeshBufferAnimator
+    : public BufferFlipBook<MeshBufferAnimator, MeshBuffer, engine::MeshDrawer, &engine::MeshDrawer::mesh> {
 public:
-    using OnCompleteEvent = engine::Event<MeshBufferAnimator&>;
-
     static void Describe(engine::Type<MeshBufferAnimator>& type);
-
-    void UpdateMesh() override;
-
-    void OnWake() override;
-    void OnStart() override { Begin(); }
-    void OnLateFrame() override { Advance(); }
-
-    OnCompleteEvent onComplete;
-
-private:
-    void RaiseComplete() override { onComplete(*this); }
-
-    engine::Ref<engine::MeshDrawer> mf;
 };
 
 }  // namespace Ruvek

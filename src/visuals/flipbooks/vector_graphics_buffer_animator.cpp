@@ -18,12 +18,4 @@ void VectorGraphicsBufferAnimator::Describe(engine::Type<VectorGraphicsBufferAni
     type.Base<VectorGraphicsBuffer>().Base<FlipBook>().Field("onComplete", &VectorGraphicsBufferAnimator::onComplete);
 }
 
-void VectorGraphicsBufferAnimator::OnWake() {
-    svgRenderer = Get<engine::PictureDrawer>();
-}
-
-void VectorGraphicsBufferAnimator::UpdateMesh() {
-    svgRenderer->picture = buffer[FrameAmong(buffer.Count())];
-}
-
 }  // namespace Ruvek

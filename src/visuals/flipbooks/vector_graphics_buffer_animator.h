@@ -1,11 +1,7 @@
 #pragma once
 
-#include "visuals/flipbooks/flip_book.h"
-
-namespace engine {
-class Picture;
-class PictureDrawer;
-}  // namespace engine
+#include "engine/render/vector/picture_drawer.h"
+#include "visuals/flipbooks/buffer_flip_book.h"
 
 namespace Ruvek {
 
@@ -17,24 +13,10 @@ public:
 };
 
 /// Shows the pictures of its buffer in turn, with the `PictureDrawer` on its node.
-class VectorGraphicsBufferAnimator : public VectorGraphicsBuffer, public FlipBook {
+class VectorGraphicsBufferAnimator : public BufferFlipBook<VectorGraphicsBufferAnimator, VectorGraphicsBuffer,
+                                                           engine::PictureDrawer, &engine::PictureDrawer::picture> {
 public:
-    using OnCompleteEvent = engine::Event<VectorGraphicsBufferAnimator&>;
-
     static void Describe(engine::Type<VectorGraphicsBufferAnimator>& type);
-
-    void UpdateMesh() override;
-
-    void OnWake() override;
-    void OnStart() override { Begin(); }
-    void OnLateFrame() override { Advance(); }
-
-    OnCompleteEvent onComplete;
-
-private:
-    void RaiseComplete() override { onComplete(*this); }
-
-    engine::Ref<engine::PictureDrawer> svgRenderer;
 };
 
 }  // namespace Ruvek

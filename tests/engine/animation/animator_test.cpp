@@ -265,6 +265,28 @@ layers:
     EXPECT_EQ(animator->LayerIndex("none"), -1);
 }
 
+TEST_F(AnimatorTest, ALayerOnlyTouchesWhatItsOwnStateDrives) {
+    Animate(R"(
+parameters: {held: false}
+states: {reach: {tracks: {.: {x: 7}, Arm: {y: -1}}}, rest: {}}
+layers:
+  hold: {states: {free: {go: {held: held}}, held: {tracks: {Arm: {y: 2}}, go: {free: not held}}}})");
+    const auto armY = [&] { return NodeNamed("Arm").LocalPosition().y; };
+    animator->SetFlag("held", true);
+    Run(0.25f);  // past the layer's fade in
+    EXPECT_EQ(X(), 7);
+    EXPECT_EQ(armY(), 2);
+
+    animator->Play("rest");
+    Run(kTick);
+    EXPECT_EQ(X(), 1);
+    EXPECT_EQ(armY(), 2);
+
+    animator->SetFlag("held", false);
+    Run(0.25f);
+    EXPECT_EQ(armY(), 5);
+}
+
 TEST_F(AnimatorTest, BehavioursBelongToOneAnimatorAndHearTheExitFirst) {
     Animate("states: {a: {behaviours: [Diarist]}, b: {behaviours: {Diarist: {visits: 10}}}}");
     const Ref<Node> twin = Clone(figure);

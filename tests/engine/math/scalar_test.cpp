@@ -38,8 +38,6 @@ TEST(Scalar, AnglesGoTheShorterWayRound) {
     EXPECT_EQ(AngleDifference(350, 10), 20);
     EXPECT_EQ(AngleDifference(180, 0), 180);
     EXPECT_EQ(LerpAngle(10, 350, 0.25f), 5);
-    EXPECT_EQ(MoveAngleToward(10, 350, 15), -5);
-    EXPECT_EQ(MoveAngleToward(10, 350, 30), 350);
 }
 
 TEST(Scalar, NearlyEqualIsRelative) {

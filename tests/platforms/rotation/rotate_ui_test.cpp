@@ -1,5 +1,7 @@
 #include "platforms/rotation/rotate_ui.h"
 
+#include "engine/platform/device.h"
+
 #include "platforms/handling_test.h"
 
 namespace Ruvek {
@@ -57,6 +59,16 @@ TEST_F(DialTest, APadStepsItAndShutsTheFingerOut) {
     pad.Release("dpleft");
     RunSeconds(1);
     EXPECT_NEAR(dial->_rotation, 135, 0.5f);
+}
+
+TEST_F(DialTest, OnATelevisionBoxTheRemotesArrowsStepIt) {
+    // Its touch surface is no pointer on the screen, so without this nothing on the box could turn a dial.
+    engine::Device::Current().platform = engine::Platform::TvOS;
+    engine::VirtualKeyboard::Press("Right");
+    RunFrames(3);
+    engine::VirtualKeyboard::Release("Right");
+    RunSeconds(1);
+    EXPECT_NEAR(dial->_rotation, 45, 0.5f);
 }
 
 }  // namespace

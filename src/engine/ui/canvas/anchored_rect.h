@@ -62,7 +62,6 @@ public:
     /// Setting one corner leaves the other where it is.
     Vec2 LowerOffset() const { return Offset() - extraSize * pivot; }
     Vec2 UpperOffset() const { return LowerOffset() + extraSize; }
-    void SetLowerOffset(Vec2 corner) { SetCornerOffsets(corner, UpperOffset()); }
     void SetUpperOffset(Vec2 corner) { SetCornerOffsets(LowerOffset(), corner); }
     void SetCornerOffsets(Vec2 lower, Vec2 upper);
     /// Keeps this far from the anchors. Only an axis whose anchors are apart changes its size.

@@ -53,10 +53,15 @@ void Pager::ScrollToPage(int index) {
     onScrollTo();
 }
 
-void Pager::ScrollToPageOf(const Node& node) {
+int Pager::PageOf(const Node& node) const {
     for (int i = 0; i < PageCount(); ++i) {
-        if (node.IsInside(*Pages()[i])) return ScrollToPage(i);
+        if (node.IsInside(*Pages()[i])) return i;
     }
+    return -1;
+}
+
+void Pager::ScrollToPageOf(const Node& node) {
+    if (const int index = PageOf(node); index >= 0) ScrollToPage(index);
 }
 
 void Pager::SetPosition(int axis, float position) {

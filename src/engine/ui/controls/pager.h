@@ -21,6 +21,8 @@ public:
     /// At once, also while disabled.
     void JumpToPage(int index);
     void ScrollToPage(int index);
+    /// The index of the page that is, or holds, `node`; -1 if there is none.
+    int PageOf(const Node& node) const;
     /// To the page that is, or holds, `node`; nothing if there is none.
     void ScrollToPageOf(const Node& node);
     void ScrollForward() { ScrollToPage(CurrentPage() + 1); }

@@ -30,8 +30,4 @@ Ref<Camera> Pointer::PressCamera() const {
     return CameraOf(pressHit);
 }
 
-Ref<Camera> Pointer::HitCamera() const {
-    return CameraOf(hit);
-}
-
 }  // namespace engine

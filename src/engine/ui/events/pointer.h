@@ -38,11 +38,9 @@ public:
 
     /// The left mouse button, a finger or the cursor.
     bool IsPrimary() const { return button == MouseButton::Left; }
-    bool IsTouch() const { return id >= 0; }
 
-    /// The camera through which the latest press, or the present hit, was seen. Empty for an overlay canvas.
+    /// The camera through which the latest press was seen. Empty for an overlay canvas.
     Ref<Camera> PressCamera() const;
-    Ref<Camera> HitCamera() const;
 
     const int id;
     const MouseButton button;
