@@ -225,6 +225,9 @@ void Write(const std::filesystem::path& path) {
     codec->time_base = {1, kFramesPerSecond};
     codec->framerate = {kFramesPerSecond, 1};
     codec->gop_size = kFramesPerSecond * 2;
+    // With one picture to refer to and none from the future, a player holds two or three pictures, not a dozen.
+    codec->refs = 1;
+    codec->max_b_frames = 0;
     codec->thread_count = 1;  // One thread gives the same file every time.
     if (container->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av_opt_set(codec->priv_data, "preset", "slow", 0);

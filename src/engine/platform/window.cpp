@@ -71,9 +71,11 @@ void CreateContext(const WindowOptions& options) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    state->window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, state->size.width,
-                         state->size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Off screen the picture is drawn into a surface of the drawing module's, so the window's own need not be larger
+    // than a pixel: at full size it would hold two unused pictures.
+    const Resolution size = options.display == Display::Offscreen ? Resolution{1, 1} : state->size;
+    state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                     size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state->window) state->context = SDL_GL_CreateContext(state->window);
     if (!state->context) throw DisplayError(fmt::format("OpenGL ES 3 is not available ({}).", SDL_GetError()));
 }

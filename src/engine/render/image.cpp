@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -69,6 +70,26 @@ Color Image::Sample(Vec2 uv) const {
     const Vec2 t = point - Vec2(low);
     const auto row = [&](int y) { return Mix(ToColor(At(low.x, y)), ToColor(At(high.x, y)), t.x); };
     return Mix(row(low.y), row(high.y), t.y);
+}
+
+Image Image::Halved() const {
+    Image half(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::array<int, 2> columns{2 * x, std::min(2 * x + 1, width - 1)};
+            const std::array<int, 2> rows{2 * y, std::min(2 * y + 1, height - 1)};
+            std::array<int, 4> sum{};
+            for (const int row : rows) {
+                for (const int column : columns) {
+                    const Color32 pixel = At(column, row);
+                    sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b, sum[3] + pixel.a};
+                }
+            }
+            const auto mean = [&](int channel) { return static_cast<std::uint8_t>((sum[channel] + 2) / 4); };
+            half.At(x, y) = {mean(0), mean(1), mean(2), mean(3)};
+        }
+    }
+    return half;
 }
 
 void Image::Paste(const Image& source, int x, int y) {

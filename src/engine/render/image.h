@@ -32,6 +32,9 @@ public:
     /// A blend of the four pixels around `uv`, where (0, 0) is the bottom left corner and (1, 1) the top right.
     Color Sample(Vec2 uv) const;
 
+    /// Half as wide and as high, at least 1 by 1, each pixel the mean of the up to four that it covers.
+    Image Halved() const;
+
     /// Copies `source` in with its bottom left corner at (x, y), leaving out what does not fit.
     void Paste(const Image& source, int x, int y);
 

@@ -108,10 +108,17 @@ void Painter::SetClip(const std::optional<ClipRect>& newClip) {
 
 void Painter::PushMask(const Geometry& geometry, const Mat4& placement, const Brush& brush) {
     Flush();
-    if (maskDepth == 0) {
+    if (maskDepth == 0 && !target && !windowStencilIsClear) {
+        // With the depth too, a packed depth and stencil buffer is cleared whole, which is much faster than keeping
+        // its depth bits. Only a frame with masks pays for it.
         glDisable(GL_SCISSOR_TEST);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         ApplyClip();
+        windowStencilIsClear = true;
+    }
+    if (maskDepth == 0) {
+        const Rect covered = CoveredPixels(geometry, placement);
+        maskedArea = maskedArea ? maskedArea->Including(covered) : covered;
     }
     // The stencil counts how many masks a pixel lies inside.
     BeginStencilWork(GL_EQUAL, GL_INCR);
@@ -136,10 +143,14 @@ void Painter::PopMask() {
         SetClip(keptClip);
     }
     EndStencilWork();
+    if (maskDepth == 0) ClearMaskedArea();
 }
 
-void Painter::Begin(GlSurface* target, const Mat4& newToClip) {
+void Painter::Begin(GlSurface* newTarget, const Mat4& newToClip) {
     Flush();
+    // Masks that were left open must not leave their marks for the next painting here.
+    ClearMaskedArea();
+    target = newTarget;
     GlSurface::DrawInto(target);
     targetSize = target ? Vec2(target->Width(), target->Height()) : Window::Size();
     glViewport(0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y));
@@ -154,6 +165,8 @@ void Painter::Clear(Color color) {
     Flush();
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    // A new picture in the window follows a present, after which its stencil is undefined.
+    if (!target) windowStencilIsClear = false;
 }
 
 void Painter::Flush() {
@@ -237,6 +250,34 @@ void Painter::BeginStencilWork(unsigned comparison, unsigned change) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(comparison, maskDepth, ~0u);
     glStencilOp(GL_KEEP, GL_KEEP, change);
+}
+
+Rect Painter::CoveredPixels(const Geometry& geometry, const Mat4& placement) const {
+    const Rect target{0, 0, targetSize.x, targetSize.y};
+    const Rect reach = clip ? clip->area.Intersection(target) : target;
+    const Mat4 toTarget = toClip * placement;
+    std::optional<Rect> covered;
+    for (const Vec3& vertex : geometry.vertices) {
+        const Vec4 place = toTarget * Vec4(vertex, 1);
+        // Behind the eye, a point has no place on the target to bound.
+        if (!(place.w > 0)) return reach;
+        const Vec2 pixel = (Vec2(place) / place.w + 1.f) / 2.f * targetSize;
+        covered = covered ? covered->Including(pixel) : Rect{pixel.x, pixel.y, 0, 0};
+    }
+    // A pixel on the edge may count as inside.
+    return covered ? covered->Grown(1).Intersection(reach) : Rect{};
+}
+
+void Painter::ClearMaskedArea() {
+    if (!maskedArea) return;
+    const glm::ivec2 min(glm::floor(maskedArea->Min()));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(maskedArea->Max())) - min, 0);
+    maskedArea.reset();
+    if (size.x == 0 || size.y == 0) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, size.x, size.y);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    ApplyClip();
 }
 
 void Painter::EndStencilWork() {

@@ -53,13 +53,14 @@ public:
     void SetClip(const std::optional<ClipRect>& newClip);
 
     /// Until the matching `PopMask`, draws only where this shape, itself unseen, is at least half opaque. Masks nest.
+    /// Outside them the stencil is kept clear, so that a mask costs what its shape covers, not the whole target.
     void PushMask(const Geometry& geometry, const Mat4& placement, const Brush& brush);
     void PopMask();
 
     // For the drawing module.
 
     /// Starts afresh, without clip or mask. A null `target` is the window.
-    void Begin(GlSurface* target, const Mat4& newToClip);
+    void Begin(GlSurface* newTarget, const Mat4& newToClip);
     void Clear(Color color);
     /// Sends what has gathered.
     void Flush();
@@ -76,6 +77,10 @@ private:
     /// Draws change the stencil where it compares so with `maskDepth`, and leave the colours alone.
     void BeginStencilWork(unsigned comparison, unsigned change);
     void EndStencilWork();
+    /// The pixels of the target that `placement` puts the geometry on, within the clip.
+    Rect CoveredPixels(const Geometry& geometry, const Mat4& placement) const;
+    /// Clears what the outermost masks left in the stencil.
+    void ClearMaskedArea();
 
     GlStream stream;
     /// It only grows, since clearing and filling it again would write each vertex twice.
@@ -89,6 +94,12 @@ private:
     std::optional<ClipRect> clip;
     int maskDepth = 0;
     bool shapingMask = false;
+    /// Null for the window.
+    GlSurface* target = nullptr;
+    /// Where the masks since the stencil was last clear may have left marks.
+    std::optional<Rect> maskedArea;
+    /// Surfaces start with a clear stencil and keep it so; the window's is lost at each present.
+    bool windowStencilIsClear = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/content/assets.h"
 
+#include "engine/render/drawing.h"
 #include "engine/render/material.h"
+#include "engine/render/painter.h"
 #include "engine/render/texture.h"
 #include "support/drawn_test.h"
 
@@ -59,6 +61,38 @@ TEST_F(EngineTest, ImagesComeBackUprightFromPngAndJpeg) {
         EXPECT_THAT(ToColor32(read.Sample({2, 0.5f})), Shows("#800080"));
     }
     EXPECT_THROW(image.WriteJpeg(folder / "missing" / "flag.jpg", 100), std::runtime_error);
+}
+
+TEST_F(DrawingAssetsTest, APictureFromAFileIsShrunkThroughItsMipmaps) {
+    Image checker(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            checker.At(x, y) = (x + y) % 2 ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255};
+    }
+    WriteFile("art/checker.png", AsText(checker.EncodePng()));
+    const Ref<Texture> texture = Assets::Load<Texture>("art/checker.png");
+    Geometry quad;
+    quad.AddQuad({10, 10, 8, 8});
+    RunFrames();
+    Drawing::DrawOverlay([&](Painter& painter) { painter.Draw(quad, Mat4(1), {.texture = texture.Get()}); });
+    // Without a whole chain of smaller pictures the texture would be incomplete, and black.
+    EXPECT_THAT(Drawing::Capture().At(13, 13), Shows("#808080"));
+}
+
+TEST(ImageTest, HalvingAveragesEachBlockAndKeepsAPixel) {
+    Image image(3, 2, {0, 0, 0, 0});
+    image.At(0, 0) = {255, 0, 0, 255};
+    image.At(1, 1) = {0, 255, 0, 255};
+    image.At(2, 0) = {0, 0, 255, 255};
+    const Image half = image.Halved();
+    ASSERT_EQ(half.Width(), 1);
+    ASSERT_EQ(half.Height(), 1);
+    // The odd column is left out.
+    EXPECT_EQ(half.At(0, 0), (Color32{64, 64, 0, 128}));
+    const Image tall = Image(1, 4, {10, 20, 30, 40}).Halved();
+    EXPECT_EQ(tall.Width(), 1);
+    EXPECT_EQ(tall.Height(), 2);
+    EXPECT_EQ(tall.At(0, 1), (Color32{10, 20, 30, 40}));
 }
 
 }  // namespace

@@ -71,6 +71,26 @@ TEST_F(OverlayTest, MasksNestAndLeaveNoTrace) {
     EXPECT_THAT(shot.At(195, 95), Shows("#ffffff"));
 }
 
+TEST_F(OverlayTest, AMaskLeavesNoMarkForLaterMasks) {
+    const auto fill = [](Painter& painter) { painter.Draw(Quad(kScreen), Mat4(1), {}); };
+    Painted([&](Painter& painter) {
+        painter.PushMask(Quad({0, 0, 50, 100}), Mat4(1), {});
+        painter.PopMask();
+        // Left open, as by a painting cut short.
+        painter.PushMask(Quad({50, 0, 50, 100}), Mat4(1), {});
+    });
+    Drawing::DrawOverlay([&](Painter& painter) {
+        painter.PushMask(Quad({150, 0, 50, 100}), Mat4(1), {});
+        fill(painter);
+        painter.PopMask();
+    });
+    const Image masked = Drawing::Capture();
+    EXPECT_THAT(masked.At(25, 50), Shows("#000000"));
+    EXPECT_THAT(masked.At(75, 50), Shows("#000000"));
+    EXPECT_THAT(masked.At(125, 50), Shows("#000000"));
+    EXPECT_THAT(masked.At(175, 50), Shows("#ffffff"));
+}
+
 TEST_F(OverlayTest, TheGuiDrawsTextsAndTintedTexturesFromTheTopLeft) {
     const auto text = Node::Create("Text")->Add<ScreenText>();
     text->text = "60.00 FPS";

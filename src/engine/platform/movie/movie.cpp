@@ -24,18 +24,29 @@ std::filesystem::path FindModule() {
     return exists(beside) ? beside : Files::ProgramFolder().parent_path() / "lib" / "ruvekland" / kModule;
 }
 
-std::unique_ptr<MovieDecoder> OpenDecoder(const std::filesystem::path& file) {
-    // Never unloaded: the video libraries do not all survive that.
-    void* module = dlopen(FindModule().c_str(), RTLD_LAZY | RTLD_LOCAL);
-    void* entry = module ? dlsym(module, "OpenMovieDecoder") : nullptr;
-    if (!entry) {
-        Log::Warning("Movies cannot be played: {}", dlerror());
-        return nullptr;
+/// The video libraries, loaded for a movie and let go after it, since they take some 20 MiB.
+class DecoderModule {
+public:
+    DecoderModule() : handle(dlopen(FindModule().c_str(), RTLD_LAZY | RTLD_LOCAL)) {}
+    DecoderModule(const DecoderModule&) = delete;
+    ~DecoderModule() {
+        if (handle) dlclose(handle);
     }
-    std::unique_ptr<MovieDecoder> decoder(reinterpret_cast<decltype(&OpenMovieDecoder)>(entry)(file.c_str()));
-    if (!decoder) Log::Warning("The movie {} cannot be played", file.string());
-    return decoder;
-}
+
+    std::unique_ptr<MovieDecoder> Open(const std::filesystem::path& file) const {
+        void* entry = handle ? dlsym(handle, "OpenMovieDecoder") : nullptr;
+        if (!entry) {
+            Log::Warning("Movies cannot be played: {}", dlerror());
+            return nullptr;
+        }
+        std::unique_ptr<MovieDecoder> decoder(reinterpret_cast<decltype(&OpenMovieDecoder)>(entry)(file.c_str()));
+        if (!decoder) Log::Warning("The movie {} cannot be played", file.string());
+        return decoder;
+    }
+
+private:
+    void* handle;
+};
 
 /// Reads the devices, and passes on what the system asks for. Returns whether the movie should end.
 bool IsInterrupted() {
@@ -81,7 +92,10 @@ void Run(MovieDecoder& decoder, Texture& picture) {
 
 void Play(std::string_view path) {
     const auto file = Files::OnDisk(path);
-    const auto decoder = file && Window::Draws() ? OpenDecoder(*file) : nullptr;
+    if (!file || !Window::Draws()) return;
+    // Destroyed after the decoder, whose code it holds.
+    const DecoderModule module;
+    const auto decoder = module.Open(*file);
     if (!decoder) return;
     const Ref<Texture> picture = Texture::Create(Image(decoder->Width(), decoder->Height()));
     Run(*decoder, *picture);

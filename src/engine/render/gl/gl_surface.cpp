@@ -50,7 +50,8 @@ GlSurface::GlSurface(int width, int height, int samples) : texture(width, height
         throw std::runtime_error(fmt::format("the graphics device cannot draw into {}x{} pixels", width, height));
     }
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 GlSurface::~GlSurface() {

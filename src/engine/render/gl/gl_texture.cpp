@@ -20,7 +20,16 @@ GlTexture::~GlTexture() {
 void GlTexture::Upload(const Image& image, bool withMipmaps) {
     Bind(0, false);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-    if (withMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here rather than by the device, which in software compiles shaders for it: a tenth of a second for the
+    // first texture.
+    const Image* larger = &image;
+    Image level;
+    for (int index = 1; withMipmaps && (larger->Width() > 1 || larger->Height() > 1); ++index) {
+        level = larger->Halved();
+        larger = &level;
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Pixels().data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
