@@ -1,5 +1,7 @@
+#include "core/data/level_records.h"
 #include "core/flow/scene_manager.h"
 #include "core/save/save_manager.h"
+#include "engine/content/assets.h"
 #include "engine/physics/collider.h"
 #include "hero/death/kill_character.h"
 #include "platforms/core_platform.h"
@@ -84,6 +86,19 @@ TEST_F(GliderTest, ARestartInFlightLeavesTheDogWhereTheRespawnPutIt) {
     RunSeconds(0.5f);
     EXPECT_TRUE(Dog().GetNode().IsActive() && Dog().inputControled());
     EXPECT_THAT(Dog().position(), IsWithin(0.1f, Vec2()));
+}
+
+TEST_F(GliderTest, ACheckpointItFliesThroughTakesItForTheDog) {
+    Board();
+    // Long enough after the dog's last respawn for a checkpoint to want to mark the place.
+    glider->JumpPressed();
+    RunSeconds(1.5f);
+    Load(
+        "{from: level/checkpoint, position: [-4, 18], components: {Checkpoint: {checkpointAsset: levels/yard#porch}}}");
+    RunSeconds(0.5f);
+    EXPECT_EQ(*SceneManager::respawnCheckpointAsset, engine::Assets::Load<CheckpointAsset>("levels/yard#porch"));
+    EXPECT_TRUE(SaveManager::HasCheckpoint("yard", "yard-porch"));
+    EXPECT_EQ(glider->state(), State::ACTIVE);
 }
 
 TEST_F(GliderTest, ADogThatDiedWhileBoardingHasControlAfterwards) {

@@ -68,11 +68,14 @@ void Checkpoint::OnOverlapBegin(engine::Collider& other) {
 
 void Checkpoint::OnOverlapEnd(engine::Collider& other) {
     const auto hero = other.GetOnBody<RVKCharacterController>();
-    if (hero && hero->rvkAnimationController->idleType == IDLE_TYPE::PISS) hero->rvkAnimationController->piss = false;
+    const auto animation = hero ? hero->rvkAnimationController : nullptr;
+    if (animation && animation->idleType == IDLE_TYPE::PISS) animation->piss = false;
 }
 
 void Checkpoint::Reach(RVKCharacterController& hero) {
-    const bool marksIt = !SceneManager::isChallenge() && checkpointAsset->type != CheckpointType::BEGINNING;
+    // A glider reaches it for the dog on board, and has no figure of its own to mark the place.
+    const bool marksIt = !SceneManager::isChallenge() && checkpointAsset->type != CheckpointType::BEGINNING &&
+                         hero.rvkAnimationController;
     if (marksIt && engine::Clock::RealNow() - hero.lastRespawnTime > kQuietSecondsAfterRespawn)
         hero.rvkAnimationController->piss = true;
 

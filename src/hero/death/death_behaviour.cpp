@@ -3,6 +3,7 @@
 #include "engine/audio/sound_emitter.h"
 #include "engine/base/log.h"
 #include "engine/content/type.h"
+#include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
 #include "hero/animation/rvk_animation_controller.h"
 #include "hero/camera/camera_controller.h"
@@ -64,6 +65,8 @@ void DeathBehaviour::TakeControl(RVKCharacterController& hero) {
     }
     hero.SetInputControled(false);
     hero.timeScale = kDyingTimeScale;
+    // The dead dog stays where it fell: what killed it, such as a press, would push it on through the ground.
+    hero.rigidBody2D()->SetKinematic(true);
 }
 
 void DeathBehaviour::OweControl(RVKCharacterController& hero) {
@@ -73,6 +76,7 @@ void DeathBehaviour::OweControl(RVKCharacterController& hero) {
 void DeathBehaviour::GiveControlBack(RVKCharacterController& hero) {
     hero.SetInputControled(*inputControlled);
     hero.timeScale = *characterTimeScale;
+    hero.rigidBody2D()->SetKinematic(false);
     owedTo = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "core/flow/scene_manager.h"
 #include "core/save/save_manager.h"
 #include "engine/content/type.h"
+#include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
 #include "hero/animation/rvk_animation_controller.h"
 #include "hero/camera/camera_controller.h"
@@ -80,6 +81,8 @@ void KillCharacter::Kill(engine::Ref<engine::Collider> collider) {
 
 void KillCharacter::Respawn(RVKCharacterController& hero) {
     if (SceneManager::isSpawning() || *lostInChallenge == Life(&hero)) return;
+    // At the blow, not when the death scene starts some steps later: a press is still coming down.
+    hero.rigidBody2D()->SetKinematic(true);
     KillStats();
     if (SceneManager::isChallenge()) {
         lostInChallenge = Life(&hero);

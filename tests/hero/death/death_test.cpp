@@ -1,4 +1,5 @@
 #include "engine/audio/sound_emitter.h"
+#include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
 #include "hero/death/kill_character.h"
 #include "hero/dog_test.h"
@@ -68,6 +69,25 @@ TEST_F(DeathTest, WhatTheHeroHadComesBackEvenAfterASecondDeathBehindTheIris) {
         EXPECT_EQ(hero->timeScale, 0.5f);
     }
     EXPECT_EQ(Deaths(), 4);
+}
+
+using CrushedTest = DogTest;
+
+TEST_F(CrushedTest, APressDoesNotPushTheDeadDogThroughTheFloorAndTheWokenDogIsDynamicAgain) {
+    Play("  - {from: platforms/stamper, position: [2, 0]}");
+    // Under it while it is up, as a player would walk in.
+    ASSERT_TRUE(RunUntil([] { return NodeNamed("Block").Position().y > 2.19f; }));
+    hero->Teleport({2, 0});
+    ASSERT_TRUE(Reaches("dying"));
+    float lowest = hero->position().y;
+    ASSERT_TRUE(RunUntil([&] {
+        lowest = std::min(lowest, hero->position().y);
+        return State() == "wake up";
+    }));
+    EXPECT_GT(lowest, -0.05f);
+    RunSeconds(2);
+    EXPECT_TRUE(hero->inputControled());
+    EXPECT_FALSE(hero->rigidBody2D()->IsKinematic());
 }
 
 TEST_F(DeathTest, DrowningHasItsOwnStateAndSoundAndOnlyTheHerosCollidersCount) {
