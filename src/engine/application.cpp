@@ -1,6 +1,7 @@
 #include "engine/application.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -36,6 +37,12 @@ void MountOrThrow(const std::filesystem::path& path) {
 }  // namespace
 
 Application::Application(Options newOptions) : options(std::move(newOptions)) {
+#ifdef __GLIBC__
+    // Pictures and sounds are decoded into large buffers that come and go with each load. Left alone, the allocator
+    // raises its threshold for mapping such buffers on their own once one is freed, and later ones leave holes in the
+    // heap that it cannot give back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     Files::UnmountAll();
     MountOrThrow(options.contentDir);
     for (const auto& bundle : options.bundles) MountOrThrow(bundle);
