@@ -215,10 +215,7 @@ private:
     bool dying = false;
     Scene* scene = nullptr;  // Set on roots only; a scene outlives its nodes.
     Ref<Node> parent;
-    List<Ref<Node>> children;
     List<Ref<Component>> components;
-    /// How many of them hear moves: most nodes that move have none, and need not visit their components.
-    int movesHeard = 0;
 
     Vec3 localPosition{0};
     Vec3 localAngles{0};
@@ -227,7 +224,11 @@ private:
     mutable Quat worldRotation{1, 0, 0, 0};
     mutable Mat4 worldMatrix{1};
     mutable unsigned placementVersion = 0;
+    // A move reads these three in each node of the subtree below it, so they sit together, next to the matrix.
     mutable bool stale = true;
+    /// How many of them hear moves: most nodes that move have none, and need not visit their components.
+    int movesHeard = 0;
+    List<Ref<Node>> children;
 };
 
 /// Where a copy goes. Without a position or rotation (both in the world) it keeps the original's local ones.
