@@ -1,12 +1,14 @@
 // Loaded into the game with LD_PRELOAD, it watches the pictures reach the window: when the first one comes after
 // the launch, and what the frames cost the whole process, all its threads, once it has shown `RUVEK_PROBE_FRAMES`.
-// With `RUVEK_PROBE_LEVEL` set it then presses Return, which plays the level that the menu shows, and measures as
-// many frames again once the level has had time to load and open.
+// With `RUVEK_PROBE_LEVEL` set to N it then presses Page Down N - 1 times, Down to leave the row of levels for Play,
+// and Return, which plays the Nth level of the menu, and measures as many frames again once the level has had time to
+// load and open. The level must be unlocked.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,9 @@ using Watch = std::chrono::steady_clock;
 
 /// Frames between pressing Return and measuring the level: its load, and the iris that opens on the dog.
 constexpr int kFramesToOpenLevel = 480;
+
+/// Frames between key presses in the menu, so that each page has settled before the next.
+constexpr int kFramesBetweenPresses = 30;
 
 /// Of all threads, or of the calling one.
 double CpuSeconds(int who = RUSAGE_SELF) {
@@ -70,6 +75,28 @@ void PushKey(SDL_Window* window, Uint32 type, SDL_Scancode key) {
     SDL_PushEvent(&event);
 }
 
+/// With `RUVEK_PROBE_SHOT` set, the picture of the level's first measured frame goes to that file, as a PPM, to show
+/// which level was measured.
+void SaveShot(SDL_Window* window) {
+    const char* path = std::getenv("RUVEK_PROBE_SHOT");
+    if (!path) return;
+    using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
+    static const auto read = reinterpret_cast<ReadPixels>(dlsym(RTLD_DEFAULT, "glReadPixels"));
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    std::string pixels(static_cast<std::size_t>(width) * height * 4, '\0');
+    constexpr unsigned kRgba = 0x1908;
+    constexpr unsigned kUnsignedByte = 0x1401;
+    read(0, 0, width, height, kRgba, kUnsignedByte, pixels.data());
+    std::ofstream file(path, std::ios::binary);
+    file << "P6\n" << width << ' ' << height << "\n255\n";
+    // Rows come bottom first.
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) file.write(&pixels[(static_cast<std::size_t>(y) * width + x) * 4], 3);
+    }
+}
+
 int frames = 0;
 Stretch stretch;
 
@@ -78,18 +105,29 @@ Stretch stretch;
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     static const auto swap = reinterpret_cast<void (*)(SDL_Window*)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
     static const int wanted = std::getenv("RUVEK_PROBE_FRAMES") ? std::atoi(std::getenv("RUVEK_PROBE_FRAMES")) : 600;
-    static const bool intoLevel = std::getenv("RUVEK_PROBE_LEVEL") != nullptr;
+    static const char* const levelText = std::getenv("RUVEK_PROBE_LEVEL");
+    static const int level = levelText ? std::max(std::atoi(levelText), 1) : 0;
+    // Beyond the first level, Down follows the Page Down presses.
+    const int presses = level > 1 ? level + 1 : level;
+    const int levelStart = wanted + 1 + (presses - 1) * kFramesBetweenPresses + kFramesToOpenLevel;
+    if (frames + 1 == levelStart) SaveShot(window);
     swap(window);
-    const int levelStart = wanted + 1 + kFramesToOpenLevel;
-    if (++frames == 1) {
+    const int pressing = ++frames - wanted - 1;
+    const int press = pressing / kFramesBetweenPresses;
+    const SDL_Scancode key = press + 1 == presses ? SDL_SCANCODE_RETURN
+                             : press + 1 < level  ? SDL_SCANCODE_PAGEDOWN
+                                                  : SDL_SCANCODE_DOWN;
+    if (frames == 1) {
         std::fprintf(stderr, "{\"first_frame_ms\": %.0f}\n", SecondsAlive() * 1000);
         stretch = {};
     } else if (frames == wanted + 1) {
         stretch.Report("menu", wanted);
-        if (!intoLevel) std::_Exit(0);
-        PushKey(window, SDL_KEYDOWN, SDL_SCANCODE_RETURN);
-    } else if (frames == wanted + 5) {
-        PushKey(window, SDL_KEYUP, SDL_SCANCODE_RETURN);
+        if (level == 0) std::_Exit(0);
+    }
+    if (pressing >= 0 && press < presses && pressing % kFramesBetweenPresses == 0) {
+        PushKey(window, SDL_KEYDOWN, key);
+    } else if (pressing >= 0 && press < presses && pressing % kFramesBetweenPresses == 4) {
+        PushKey(window, SDL_KEYUP, key);
     } else if (frames == levelStart) {
         stretch = {};
     } else if (frames == levelStart + wanted) {

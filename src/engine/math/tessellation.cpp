@@ -2,12 +2,18 @@
 
 #include <GL/glu.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 
 namespace engine {
 namespace {
+
+/// Far more than a triangulation needs, however thin its triangles begin.
+constexpr int kMostTurnsPerTriangle = 64;
 
 // The tessellator holds some intermediate values as floats, and its products must not overflow them.
 constexpr float kLargestCoordinate = 1e9f;
@@ -92,7 +98,97 @@ Sweep RunSweep(std::span<const Contour> contours, FillRule rule, bool borderOnly
     return sweep;
 }
 
+using Point = glm::dvec2;
+
+double Cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Whether `d` lies clearly inside the circle through the counter-clockwise `a`, `b` and `c`.
+bool InCircle(Point a, Point b, Point c, Point d) {
+    a -= d;
+    b -= d;
+    c -= d;
+    const double la = glm::dot(a, a), lb = glm::dot(b, b), lc = glm::dot(c, c);
+    const double det = la * Cross(b, c) + lb * Cross(c, a) + lc * Cross(a, b);
+    const double scale = std::max({la, lb, lc});
+    // Points on one circle, as the corners of a rectangle are, would otherwise turn back and forth.
+    return det > 1e-9 * scale * scale;
+}
+
+int NextCorner(int corner) {
+    return corner % 3 == 2 ? corner - 2 : corner + 1;
+}
+
+/// For each side of each triangle, from its corner to the next, the same side of the triangle across it; -1 where there
+/// is none, or more than one.
+List<int> SidesAcross(const List<int>& indices) {
+    struct Side {
+        std::uint64_t key;
+        int corner;
+    };
+    List<Side> sides;
+    for (int i = 0; i < indices.Count(); ++i) {
+        const auto [low, high] = std::minmax(indices[i], indices[NextCorner(i)]);
+        sides.push_back({(static_cast<std::uint64_t>(low) << 32) | static_cast<std::uint32_t>(high), i});
+    }
+    std::ranges::sort(sides, {}, &Side::key);
+    List<int> across(indices.Count(), -1);
+    for (int i = 0; i + 1 < sides.Count(); ++i) {
+        const bool pair = sides[i].key == sides[i + 1].key;
+        const bool alone = (i == 0 || sides[i - 1].key != sides[i].key) &&
+                           (i + 2 == sides.Count() || sides[i + 2].key != sides[i].key);
+        // The two must run opposite ways, or one of the triangles is turned over.
+        if (pair && alone && indices[sides[i].corner] != indices[sides[i + 1].corner]) {
+            across[sides[i].corner] = sides[i + 1].corner;
+            across[sides[i + 1].corner] = sides[i].corner;
+        }
+    }
+    return across;
+}
+
+/// Whether the triangles (a, b, c) and (b, a, d) would be fatter as (c, a, d) and (d, b, c).
+bool BetterTurned(Point a, Point b, Point c, Point d) {
+    // Both new triangles must keep their turn, which also keeps them within the old pair.
+    if (!(Cross(d - a, c - a) > 0 && Cross(b - d, c - d) > 0)) return false;
+    const bool flat = !(Cross(b - a, c - a) > 0 && Cross(a - b, d - b) > 0);
+    return flat || InCircle(a, b, c, d);
+}
+
 }  // namespace
+
+void Fatten(Triangulation& triangulation) {
+    List<int>& indices = triangulation.indices;
+    List<int> across = SidesAcross(indices);
+    const auto at = [&](int corner) { return Point(triangulation.points[indices[corner]]); };
+    List<int> waiting(indices.Count());
+    std::iota(waiting.begin(), waiting.end(), 0);
+    // Turning by the in-circle test ends in theory; the limit guards against rounding that would keep it going.
+    const int mostTurns = kMostTurnsPerTriangle * indices.Count() / 3;
+    for (int turns = 0; !waiting.empty() && turns < mostTurns;) {
+        const int ab = waiting.back();
+        waiting.pop_back();
+        const int ba = across[ab];
+        if (ba < 0) continue;
+        const int bc = NextCorner(ab), ca = NextCorner(bc), ad = NextCorner(ba), db = NextCorner(ad);
+        if (!BetterTurned(at(ab), at(bc), at(ca), at(db))) continue;
+
+        const std::array<int, 4> corners{indices[ab], indices[bc], indices[ca], indices[db]};  // a, b, c, d
+        const std::array<int, 4> outside{across[ca], across[ad], across[db], across[bc]};
+        // In the same places, the first triangle becomes (c, a, d) and the second (d, b, c).
+        indices[ab] = corners[2], indices[bc] = corners[0], indices[ca] = corners[3];
+        indices[ba] = corners[3], indices[ad] = corners[1], indices[db] = corners[2];
+        const std::array<int, 4> sides{ab, bc, ba, ad};
+        for (int i = 0; i < 4; ++i) {
+            across[sides[i]] = outside[i];
+            if (outside[i] >= 0) across[outside[i]] = sides[i];
+            waiting.push_back(sides[i]);
+        }
+        across[ca] = db;
+        across[db] = ca;
+        ++turns;
+    }
+}
 
 Triangulation Triangulate(std::span<const Contour> contours, FillRule rule) {
     Sweep sweep = RunSweep(contours, rule, false);

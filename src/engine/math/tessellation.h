@@ -22,6 +22,10 @@ struct Triangulation {
 /// Triangles can be very thin, or flat where three points are in line.
 Triangulation Triangulate(std::span<const Contour> contours, FillRule rule);
 
+/// Turns the diagonals of pairs of triangles until no triangle is much thinner than it need be, covering the same
+/// area with the same points. A rasteriser pays for every edge it walks, and a sweep leaves long slivers.
+void Fatten(Triangulation& triangulation);
+
 /// The border of the same area as loops that do not cross: counter-clockwise around it, clockwise around its holes.
 List<Contour> Silhouette(std::span<const Contour> contours, FillRule rule);
 

@@ -132,7 +132,7 @@ Material& CopyMaterial() {
 void DrawCameras() {
     if (Window::Draws()) FitScreen();
     PaintInto({}, Mat4(1), [](Painter& painter) {
-        painter.drawCalls = 0;
+        painter.StartFrame();
         painter.Clear(kBlack);
     });
 

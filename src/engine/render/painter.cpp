@@ -18,6 +18,12 @@ namespace {
 
 constexpr std::size_t kBatchVertices = 1 << 14;
 
+// A software rasteriser fills unblended pixels for less, and may drop what lay under a tile that an unblended triangle
+// covers whole, so the large opaque insides of shapes are worth a batch of their own. Each costs up to two more draw
+// calls a frame, hence the limit.
+constexpr float kSolidRunPixels = 128 * 128;
+constexpr int kMostSolidRuns = 8;
+
 Color32 Multiplied(Color32 a, Color32 b) {
     const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
@@ -76,8 +82,41 @@ void Painter::Draw(const Geometry& geometry, std::span<const int> indices, const
     if (first < 0 || last >= geometry.vertices.Count() || indices.size() % 3 != 0) {
         throw std::out_of_range("each triangle needs three indices into the vertices");
     }
+    if (solidRunsLeft == 0 || !PaintsSolid(brush)) return AddTriangles(geometry, indices, placement, brush, false);
 
-    Continue(Primitive::Triangles, brush, last - first + 1);
+    // Runs of opaque triangles, in the order given, between the blended ones.
+    const std::span<const Color32> colors = geometry.colors;
+    const auto isOpaque = [&](std::size_t corner) {
+        return EntryOrDefault(colors, indices[corner]).a == 255 &&
+               EntryOrDefault(colors, indices[corner + 1]).a == 255 &&
+               EntryOrDefault(colors, indices[corner + 2]).a == 255;
+    };
+    const Mat4 toTarget = toClip * placement;
+    std::size_t blendedFrom = 0;
+    for (std::size_t corner = 0; corner < indices.size() && solidRunsLeft > 0;) {
+        if (!isOpaque(corner)) {
+            corner += 3;
+            continue;
+        }
+        const std::size_t runStart = corner;
+        float area = 0;
+        for (; corner < indices.size() && isOpaque(corner); corner += 3) {
+            area += PixelArea(geometry, indices.subspan(corner).first<3>(), toTarget);
+        }
+        if (area < kSolidRunPixels) continue;
+        AddTriangles(geometry, indices.subspan(blendedFrom, runStart - blendedFrom), placement, brush, false);
+        AddTriangles(geometry, indices.subspan(runStart, corner - runStart), placement, brush, true);
+        blendedFrom = corner;
+        --solidRunsLeft;
+    }
+    AddTriangles(geometry, indices.subspan(blendedFrom), placement, brush, false);
+}
+
+void Painter::AddTriangles(const Geometry& geometry, std::span<const int> indices, const Mat4& placement,
+                           const Brush& brush, bool solid) {
+    if (indices.empty()) return;
+    const auto [first, last] = Extremes(indices);
+    Continue(Primitive::Triangles, brush, last - first + 1, solid);
     const int shift = static_cast<int>(verticesUsed) - first;
     AddVertices(geometry, first, last + 1, placement, brush.tint);
     const auto added = indexQueue.insert(indexQueue.end(), indices.begin(), indices.end());
@@ -146,6 +185,11 @@ void Painter::PopMask() {
     if (maskDepth == 0) ClearMaskedArea();
 }
 
+void Painter::StartFrame() {
+    drawCalls = 0;
+    solidRunsLeft = kMostSolidRuns;
+}
+
 void Painter::Begin(GlSurface* newTarget, const Mat4& newToClip) {
     Flush();
     // Masks that were left open must not leave their marks for the next painting here.
@@ -180,15 +224,42 @@ void Painter::Flush() {
     indexQueue.clear();
 }
 
-void Painter::Continue(Primitive kind, const Brush& brush, int vertexCount) {
+void Painter::Continue(Primitive kind, const Brush& brush, int vertexCount, bool solid) {
     Material* material = brush.material ? brush.material : &Material::Default();
     const bool matches = kind == primitive && material == batchBrush.material && brush.texture == batchBrush.texture &&
-                         brush.pass == batchBrush.pass;
+                         brush.pass == batchBrush.pass && solid == batchIsSolid;
     if (matches && verticesUsed + vertexCount <= kBatchVertices) return;
     Flush();
     primitive = kind;
     batchBrush = brush;
     batchBrush.material = material;
+    batchIsSolid = solid;
+}
+
+bool Painter::PaintsSolid(const Brush& brush) const {
+    // Masks and fading clips are rare and small, and not worth the care.
+    if (maskDepth > 0 || shapingMask || (clip && clip->fade != Vec4(0)) || brush.texture || brush.tint.a < 1) {
+        return false;
+    }
+    Material& material = brush.material ? *brush.material : Material::Default();
+    const ShaderCode& code = material.GetShader().Code();
+    if (code.Blending() != Blend::Alpha || !code.SolidWhereOpaque()) return false;
+    for (const ShaderProperty& property : code.Properties()) {
+        if (property.kind == ShaderProperty::Kind::Texture && material.GetTexture(property.name)) return false;
+    }
+    return code.IndexOf(kColorProperty) < 0 || material.GetVector(kColorProperty).w >= 1;
+}
+
+float Painter::PixelArea(const Geometry& geometry, std::span<const int, 3> corners, const Mat4& toTarget) const {
+    std::array<Vec2, 3> place;
+    for (int i = 0; i < 3; ++i) {
+        const Vec4 clipped = toTarget * Vec4(geometry.vertices[corners[i]], 1);
+        if (!(clipped.w > 0)) return 0;
+        // Held to the target, so that what lies beyond it counts for little.
+        place[i] = glm::clamp(Vec2(clipped) / clipped.w, -1.f, 1.f);
+    }
+    // Clip space spans two units each way.
+    return std::abs(Cross(place[1] - place[0], place[2] - place[0])) * targetSize.x * targetSize.y / 8;
 }
 
 void Painter::AddVertices(const Geometry& geometry, int first, int end, const Mat4& placement, Color tint) {
@@ -218,7 +289,7 @@ void Painter::ApplyMaterial() {
     const bool fades = clip && clip->fade != Vec4(0);
     const Shader::Compiled& compiled = shader.Compile({batchBrush.pass, BindTextures(batchBrush), fades, shapingMask});
     compiled.program->Use();
-    ApplyBlend(shader.Code().Blending());
+    ApplyBlend(batchIsSolid ? Blend::Opaque : shader.Code().Blending());
 
     glUniformMatrix4fv(compiled.toClip, 1, GL_FALSE, glm::value_ptr(toClip));
     if (fades) {

@@ -59,6 +59,8 @@ public:
 
     // For the drawing module.
 
+    /// Counts the draw calls afresh, and renews what large opaque runs may spend of them.
+    void StartFrame();
     /// Starts afresh, without clip or mask. A null `target` is the window.
     void Begin(GlSurface* newTarget, const Mat4& newToClip);
     void Clear(Color color);
@@ -68,8 +70,14 @@ public:
     int drawCalls = 0;
 
 private:
-    /// Ends the batch unless it can take `vertexCount` more vertices with this brush.
-    void Continue(Primitive kind, const Brush& brush, int vertexCount);
+    /// Ends the batch unless it can take `vertexCount` more vertices with this brush, blended or not as `solid` says.
+    void Continue(Primitive kind, const Brush& brush, int vertexCount, bool solid = false);
+    void AddTriangles(const Geometry& geometry, std::span<const int> indices, const Mat4& placement, const Brush& brush,
+                      bool solid);
+    /// Whether the brush gives a pixel the colour of an opaque vertex as it is, so that blending would change nothing.
+    bool PaintsSolid(const Brush& brush) const;
+    /// Roughly the pixels that a triangle covers on the target; none if it reaches behind the eye.
+    float PixelArea(const Geometry& geometry, std::span<const int, 3> corners, const Mat4& toTarget) const;
     void AddVertices(const Geometry& geometry, int first, int end, const Mat4& placement, Color tint);
     std::span<GlVertex> MakeRoom(std::size_t count);
     void ApplyMaterial();
@@ -89,6 +97,10 @@ private:
     std::vector<std::uint32_t> indexQueue;
     Primitive primitive = Primitive::Triangles;
     Brush batchBrush;
+    /// Drawn without blending.
+    bool batchIsSolid = false;
+    /// How many more large opaque runs may have batches of their own in this frame.
+    int solidRunsLeft = 0;
     Mat4 toClip;
     Vec2 targetSize;
     std::optional<ClipRect> clip;

@@ -153,8 +153,10 @@ void ShaderCode::ReadPragma(std::istream& words) {
             words,
             {{"alpha", Blend::Alpha}, {"add", Blend::Add}, {"multiply", Blend::Multiply}, {"opaque", Blend::Opaque}},
             "way to blend");
+    } else if (setting == "solid") {
+        solidWhereOpaque = true;
     } else if (setting != "passes" || !(words >> passCount) || passCount < 1) {
-        throw std::runtime_error("a pragma is 'blend' with a way to blend, or 'passes' with a count");
+        throw std::runtime_error("a pragma is 'blend' with a way to blend, 'passes' with a count, or 'solid'");
     }
 }
 

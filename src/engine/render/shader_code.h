@@ -45,6 +45,8 @@ public:
     /// -1 if there is no such property.
     int IndexOf(std::string_view property) const;
     Blend Blending() const { return blend; }
+    /// Whether it draws a pixel fully opaque where the vertex colour is, `_Color` is and no texture is bound.
+    bool SolidWhereOpaque() const { return solidWhereOpaque; }
     int PassCount() const { return passCount; }
 
     static std::string VertexStage();
@@ -61,6 +63,7 @@ private:
 
     List<ShaderProperty> properties;
     Blend blend = Blend::Alpha;
+    bool solidWhereOpaque = false;
     int passCount = 1;
     std::string body;
 };

@@ -138,6 +138,27 @@ TEST_F(DrawingTest, BatchesOneMaterialCullsTheRestAndAllocatesNothing) {
     }
 }
 
+TEST_F(DrawingTest, ALargeOpaqueShapeSkipsBlendingAndLooksTheSame) {
+    // The default shader, but without the promise that lets opaque runs go unblended.
+    WriteFile("shaders/Blended.glsl", R"(uniform sampler2D _MainTex;
+uniform vec4 _Color = vec4(1);
+vec4 Shade() { return color * _Color * Sample(_MainTex, uv); }
+)");
+    const std::array squares{AddSquare({0, 0, 1, 0.5f}, {}, 4), AddSquare(kRed, {}, 18),
+                             AddSquare({0, 1, 0, 0.5f}, {2, 0, 0}, 4)};
+    for (int i = 0; i < 3; ++i) squares[i]->sortingOrder = i;
+    const Image solid = Shot();
+    EXPECT_EQ(Drawing::DrawCallCount(), 3);
+    EXPECT_THAT(solid.At(90, 50), Shows("#ff0000"));
+    EXPECT_THAT(solid.At(110, 50), Shows("#808000"));
+
+    const Ref<Material> blended = Material::Create("Blended");
+    for (const auto& square : squares) square->material = blended;
+    const Image reference = Shot();
+    EXPECT_EQ(Drawing::DrawCallCount(), 1);
+    EXPECT_TRUE(std::ranges::equal(solid.Pixels(), reference.Pixels()));
+}
+
 TEST_F(DrawingTest, CamerasDrawByDepthAndClearOnlyWhenAsked) {
     AddSquare(kRed);
     const auto other = AddCamera();

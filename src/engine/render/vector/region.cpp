@@ -118,7 +118,8 @@ void Region::Crop(const Rect& rect) {
 List<Corner> Region::Triangles() const {
     List<Corner> corners;
     if (!inside.empty()) {
-        const Triangulation filled = Triangulate(InsideContours(), FillRule::Positive);
+        Triangulation filled = Triangulate(InsideContours(), FillRule::Positive);
+        Fatten(filled);
         for (const int index : filled.indices) corners.push_back({filled.points[index]});
     }
     for (const Polygon& piece : rim) {

@@ -111,10 +111,11 @@ TEST_F(TerrainTest, CanBeReshapedWhileRunning) {
     EXPECT_FALSE(ground->Get<PolygonCollider>()->Contains({0, 0}));
 }
 
-TEST_F(TerrainTest, TheMeadowIsOneDrawCall) {
+TEST_F(TerrainTest, TheMeadowIsOneBatchBesideTheLargeOpaqueInsidesOfItsShapes) {
     Load(Files::Read("scenes/meadow.yaml").value());
     EXPECT_THAT(At(Shot(), {-4.5f, -0.03f}), Shows("#8fcb5c"));
-    EXPECT_EQ(Drawing::DrawCallCount(), 1);
+    // Each of the four large insides goes unblended in a batch of its own, and splits the one batch around it.
+    EXPECT_EQ(Drawing::DrawCallCount(), 9);
 }
 
 }  // namespace
