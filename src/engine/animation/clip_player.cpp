@@ -72,6 +72,7 @@ void ClipPlayer::Prepare() {
         rig.Bind(GetNode(), *clip);
         entries.push_back({name, clip});
     }
+    playing.Reserve(rig.FieldCount());
 }
 
 std::optional<int> ClipPlayer::Find(std::string_view name) {

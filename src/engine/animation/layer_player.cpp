@@ -113,8 +113,12 @@ void LayerPlayer::TakeTransition() {
     }
 }
 
+void LayerPlayer::Reserve(std::size_t fields) {
+    heavierPose.reserve(fields);
+    playing.Reserve(fields);
+}
+
 void LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
-    heavierPose.reserve(pose.size());
     playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
         const StateMachine::State& state = layer.states[playhead.index];
         const Mixture mixture = MixtureOf(state);

@@ -21,16 +21,19 @@ public:
     /// Lays the clip's tracks over `pose`.
     void Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) const;
     void Apply(const RigPose& pose);
+    std::size_t FieldCount() const { return fields.size(); }
     /// Makes the calls that lie between two progresses, each at most once.
     void MakeCalls(const Clip& clip, float from, float to, bool reverse, const Object& caller) const;
 
 private:
-    /// One number of a field over a pass of its clip.
+    /// One number of a field over a pass of its clip. Its keys lie in those of the clip, so that a clip's curves are
+    /// read from one block.
     struct NumberTrack {
         int field = 0;
         int number = 0;
         bool relative = false;
-        Curve curve;
+        int firstKey = 0;
+        int keyCount = 0;
     };
     struct Step {
         float phase = 0;
@@ -46,20 +49,30 @@ private:
     };
     struct BoundClip {
         List<NumberTrack> numbers;
+        List<Curve::Key> keys;
         List<StepTrack> steps;
         List<Call> calls;
+    };
+    struct ClipKey {
+        const Clip* address;
         Ref<const Clip> clip;
     };
 
     const BoundClip* Find(const Clip& clip) const;
-    void BindTrack(Node& root, const Track& track, BoundClip& bound);
+    void BindTrack(Node& root, const Clip& clip, const Track& track, BoundClip& bound);
     int Include(AnimatedField field);
 
-    // Poses point into both, so what is in them must not move.
-    std::deque<AnimatedField> fields;
-    std::deque<BoundClip> clips;
+    /// Walked in order by every `Apply`.
+    List<AnimatedField> fields;
+    /// By field, what the last pose drove.
+    List<unsigned> lastDriven;
     /// Each field's rest, so that a pose is reset by one copy.
     RigPose rest;
+    /// Those of `clips`, so that finding one reads a single short list.
+    List<ClipKey> clipKeys;
+    List<BoundClip> clips;
+    /// Poses point into these, and into the steps of `clips`, so they must not move.
+    std::deque<Value> restValues;
 };
 
 }  // namespace engine
