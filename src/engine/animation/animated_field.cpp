@@ -117,13 +117,14 @@ Value AnimatedField::Read() const {
     return object ? Get(*object) : Value();
 }
 
-void AnimatedField::Write(const PosedField& posed, unsigned due) {
+void AnimatedField::Write(const PosedField& posed, unsigned due, const List<Value>& steps) {
     Object* object = owner.Target();
     if (!object) return;
 
     Value value = Get(*object);
     if (numberCount == 0) {
-        if (!SameStep(value, *posed.stepped)) Set(*object, *posed.stepped);
+        const Value& step = steps[posed.stepped];
+        if (!SameStep(value, step)) Set(*object, step);
         return;
     }
     const Vec4 before = value.numbers;

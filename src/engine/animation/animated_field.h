@@ -24,8 +24,8 @@ public:
     /// What it is now; empty once its owner is gone.
     Value Read() const;
 
-    /// Writes the numbers of `posed` that `due` names, or its step; the rig says which are due.
-    void Write(const PosedField& posed, unsigned due);
+    /// Writes the numbers of `posed` that `due` names, or its step among `steps`; the rig says which are due.
+    void Write(const PosedField& posed, unsigned due, const List<Value>& steps);
 
 private:
     void FindMember(Object& object);

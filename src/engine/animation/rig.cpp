@@ -96,7 +96,8 @@ void Rig::BindTrack(Node& root, const Clip& clip, const Track& track, BoundClip&
         if (track.relative) throw ContentError(track.where, "only numbers can be added to");
         StepTrack stepped{index};
         for (const Track::Key& key : track.keys) {
-            stepped.steps.push_back({PhaseOf(clip, track, key), reader.ReadValue(key.value, field.GetValueType())});
+            values.push_back(reader.ReadValue(key.value, field.GetValueType()));
+            stepped.steps.push_back({PhaseOf(clip, track, key), values.Count() - 1});
         }
         bound.steps.push_back(std::move(stepped));
         return;
@@ -121,8 +122,8 @@ int Rig::Include(AnimatedField field) {
     const auto known = std::ranges::find_if(fields, [&](const AnimatedField& other) { return other.IsSameAs(field); });
     const auto index = static_cast<int>(known - fields.begin());
     if (known != fields.end()) return index;
-    const Value& value = restValues.emplace_back(field.Read());
-    rest.push_back({.numbers = value.numbers, .stepped = &value});
+    const Value& value = values.emplace_back(field.Read());
+    rest.push_back({.numbers = value.numbers, .stepped = values.Count() - 1});
     fields.push_back(std::move(field));
     lastDriven.push_back(0);
     return index;
@@ -153,7 +154,7 @@ void Rig::Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) 
     }
     for (const StepTrack& track : bound.steps) {
         const auto next = std::ranges::upper_bound(track.steps.begin() + 1, track.steps.end(), phase, {}, &Step::phase);
-        pose[track.field] = {.stepped = &std::prev(next)->value, .driven = 1};
+        pose[track.field] = {.stepped = std::prev(next)->value, .driven = 1};
     }
 }
 
@@ -162,7 +163,7 @@ void Rig::Apply(const RigPose& pose) {
     // by most poses, and are then passed over without being read.
     for (int i = 0; i < fields.Count(); ++i) {
         const unsigned due = pose[i].driven | std::exchange(lastDriven[i], pose[i].driven);
-        if (due) fields[i].Write(pose[i], due);
+        if (due) fields[i].Write(pose[i], due, values);
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/animation/animated_field.h"
 #include "engine/animation/clip.h"
 #include "engine/math/curve.h"
@@ -37,7 +35,8 @@ private:
     };
     struct Step {
         float phase = 0;
-        Value value;
+        /// Among `values`.
+        int value = 0;
     };
     struct StepTrack {
         int field = 0;
@@ -71,8 +70,8 @@ private:
     /// Those of `clips`, so that finding one reads a single short list.
     List<ClipKey> clipKeys;
     List<BoundClip> clips;
-    /// Poses point into these, and into the steps of `clips`, so they must not move.
-    std::deque<Value> restValues;
+    /// The rests and steps of the fields that cannot be blended, which poses name by index.
+    List<Value> values;
 };
 
 }  // namespace engine
