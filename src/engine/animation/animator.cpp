@@ -66,8 +66,9 @@ public:
             std::ranges::all_of(layers, [](const LayerPlayer& layer) { return layer.CurrentIndex() < 0; });
         if (stopped || !animator.IsLive()) return;
         rig.Rest(pose);
-        for (LayerPlayer& layer : layers) layer.Sample(rig, pose);
-        rig.Apply(pose);
+        bool blended = false;
+        for (LayerPlayer& layer : layers) blended |= layer.Sample(rig, pose);
+        rig.Apply(pose, blended);
     }
 
     /// Sized once, as the machine's layers are fixed.

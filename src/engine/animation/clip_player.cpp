@@ -60,10 +60,10 @@ void ClipPlayer::Advance(float seconds) {
     if (!IsLive()) return;
 
     rig.Rest(pose);
-    playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
+    const bool blended = playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
         rig.Sample(*entries[playhead.index].clip, playhead.progress, false, target);
     });
-    rig.Apply(pose);
+    rig.Apply(pose, blended);
 }
 
 void ClipPlayer::Prepare() {

@@ -37,8 +37,8 @@ void FadeStack::DropLowest(int dropped) {
     count -= dropped;
 }
 
-void FadeStack::Mix(RigPose& pose, FunctionRef<void(const Playhead&, RigPose&)> sample) {
-    if (IsEmpty()) return;
+bool FadeStack::Mix(RigPose& pose, FunctionRef<void(const Playhead&, RigPose&)> sample) {
+    if (IsEmpty()) return false;
     if (IsFading()) below = pose;
     sample(playheads[0], pose);
     for (int i = 1; i < count; ++i) {
@@ -46,6 +46,7 @@ void FadeStack::Mix(RigPose& pose, FunctionRef<void(const Playhead&, RigPose&)> 
         sample(playheads[i], incoming);
         BlendInto(pose, incoming, playheads[i].weight);
     }
+    return IsFading();
 }
 
 }  // namespace engine

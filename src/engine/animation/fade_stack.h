@@ -31,8 +31,9 @@ public:
 
     /// `lengthOf` gives the seconds of one pass.
     void Advance(float seconds, FunctionRef<float(int index)> lengthOf);
-    /// Lays the mix of the playheads over `pose`; `sample` lays one of them over the pose it is given.
-    void Mix(RigPose& pose, FunctionRef<void(const Playhead&, RigPose&)> sample);
+    /// Lays the mix of the playheads over `pose`; `sample` lays one of them over the pose it is given. Says whether it
+    /// blended poses.
+    bool Mix(RigPose& pose, FunctionRef<void(const Playhead&, RigPose&)> sample);
 
 private:
     static constexpr int kDepth = 6;

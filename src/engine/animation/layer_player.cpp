@@ -118,8 +118,9 @@ void LayerPlayer::Reserve(std::size_t fields) {
     playing.Reserve(fields);
 }
 
-void LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
-    playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
+bool LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
+    bool blended = false;
+    const bool faded = playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
         const StateMachine::State& state = layer.states[playhead.index];
         const Mixture mixture = MixtureOf(state);
         if (mixture.lighterWeight == 0) return rig.Sample(mixture.heavier, playhead.progress, state.reverse, target);
@@ -127,7 +128,9 @@ void LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
         rig.Sample(mixture.lighter, playhead.progress, state.reverse, target);
         rig.Sample(mixture.heavier, playhead.progress, state.reverse, heavierPose);
         BlendInto(target, heavierPose, 1 - mixture.lighterWeight);
+        blended = true;
     });
+    return faded || blended;
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ public:
 
     /// Moves on, makes the clip's calls, and takes at most one transition.
     void Advance(float seconds, const Rig& rig);
-    void Sample(const Rig& rig, RigPose& pose);
+    /// Says whether it blended poses.
+    bool Sample(const Rig& rig, RigPose& pose);
     /// For poses of so many fields, before the first is sampled.
     void Reserve(std::size_t fields);
 

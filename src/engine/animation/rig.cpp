@@ -138,8 +138,14 @@ const Rig::BoundClip* Rig::Find(const Clip& clip) const {
     return nullptr;
 }
 
-void Rig::Rest(RigPose& pose) const {
-    pose = rest;
+void Rig::Rest(RigPose& pose) {
+    if (!std::exchange(poseAtRest, false) || pose.size() != rest.size()) {
+        pose = rest;
+        return;
+    }
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (lastDriven[i]) pose[i] = rest[i];
+    }
 }
 
 void Rig::Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) const {
@@ -158,13 +164,14 @@ void Rig::Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) 
     }
 }
 
-void Rig::Apply(const RigPose& pose) {
+void Rig::Apply(const RigPose& pose, bool blended) {
     // What the one before drove is written too, so that a field let go returns to rest. Most fields are left alone
     // by most poses, and are then passed over without being read.
     for (int i = 0; i < fields.Count(); ++i) {
         const unsigned due = pose[i].driven | std::exchange(lastDriven[i], pose[i].driven);
         if (due) fields[i].Write(pose[i], due, values);
     }
+    poseAtRest = !blended;
 }
 
 void Rig::MakeCalls(const Clip& clip, float from, float to, bool reverse, const Object& caller) const {

@@ -14,11 +14,12 @@ public:
     /// Binds a clip, once however often it is given. Logs each track or call that leads nowhere and keeps the rest.
     void Bind(Node& root, const Clip& clip);
 
-    /// Makes `pose` the one in which nothing is driven.
-    void Rest(RigPose& pose) const;
+    /// Makes `pose` the one in which nothing is driven. Each frame hands the same pose to this and then to `Apply`.
+    void Rest(RigPose& pose);
     /// Lays the clip's tracks over `pose`.
     void Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) const;
-    void Apply(const RigPose& pose);
+    /// `blended` says whether poses were blended into it, which leaves what nothing drove near its rest but not at it.
+    void Apply(const RigPose& pose, bool blended);
     std::size_t FieldCount() const { return fields.size(); }
     /// Makes the calls that lie between two progresses, each at most once.
     void MakeCalls(const Clip& clip, float from, float to, bool reverse, const Object& caller) const;
@@ -67,6 +68,9 @@ private:
     List<unsigned> lastDriven;
     /// Each field's rest, so that a pose is reset by one copy.
     RigPose rest;
+    /// Whether the pose last applied is at rest wherever `lastDriven` is 0, so that resetting it reads only the rests
+    /// of what was driven.
+    bool poseAtRest = false;
     /// Those of `clips`, so that finding one reads a single short list.
     List<ClipKey> clipKeys;
     List<BoundClip> clips;
