@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
@@ -44,7 +45,7 @@ private:
     friend class TypeInfo;
     friend void Destroy(const class RefBase&);
     friend void DestroyNow(const class RefBase&);
-    friend bool IsOfKind(const Object& object, int kind, bool (*test)(const Object&));
+    friend void* CastToKind(Object* object, int kind, void* (*cast)(Object*));
 
     void ReleaseSlot();
 
@@ -53,17 +54,18 @@ private:
     std::uint32_t objectGeneration;
 };
 
-/// A number for a kind of object that `IsOfKind` can ask about, from 0 up.
+/// A number for a kind of object that `CastToKind` can ask about, from 0 up.
 int NewKind();
-/// Whether `test` passes `object`. It must answer alike for all objects of one type, and is asked once for each `kind`.
-bool IsOfKind(const Object& object, int kind, bool (*test)(const Object&));
+/// `cast(object)`. It must answer alike for all objects of one type: where the answer lies in them (if it is not null)
+/// is learnt once for each `kind`, so that no later call has to search the class hierarchy.
+void* CastToKind(Object* object, int kind, void* (*cast)(Object*));
 
-/// `dynamic_cast<T*>`, quick to say no: whether the objects of a type are `T`s is learnt once.
+/// `dynamic_cast<T*>`, at the cost of one look-up once the objects' type has answered it.
 template <class T>
 T* CastTo(Object* object) {
     static const int kKind = NewKind();
-    constexpr auto kTest = [](const Object& tested) { return dynamic_cast<const T*>(&tested) != nullptr; };
-    return object && IsOfKind(*object, kKind, kTest) ? dynamic_cast<T*>(object) : nullptr;
+    constexpr auto kCast = [](Object* tested) -> void* { return dynamic_cast<std::remove_const_t<T>*>(tested); };
+    return static_cast<T*>(CastToKind(object, kKind, kCast));
 }
 
 /// Destroys a node, component or asset after this frame's late hooks (or after its end, when those are past).

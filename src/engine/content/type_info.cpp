@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -77,8 +78,6 @@ struct TypeInfo::Lookups {
     std::unordered_map<std::string, std::vector<const OperationInfo*>, Hash, std::equal_to<>> operations;
     /// The same name tends to be asked again and again, and comparing is quicker than hashing.
     const decltype(operations)::value_type* lastAsked = nullptr;
-    /// By kind: whether this type's objects are of it, or `kUnknown`.
-    std::vector<std::int8_t> kinds;
 };
 
 TypeInfo::~TypeInfo() = default;
@@ -179,17 +178,30 @@ int NewKind() {
     return kinds++;
 }
 
-bool IsOfKind(const Object& object, int kind, bool (*test)(const Object&)) {
-    return object.objectType ? object.objectType->IsOfKind(kind, object, test) : test(object);
+void* CastToKind(Object* object, int kind, void* (*cast)(Object*)) {
+    if (!object) return nullptr;
+    return object->objectType ? object->objectType->CastToKind(kind, *object, cast) : cast(object);
 }
 
-bool TypeInfo::IsOfKind(int kind, const Object& object, bool (*test)(const Object&)) const {
-    constexpr std::int8_t kUnknown = -1;
-    if (!lookups) lookups = std::make_unique<Lookups>();
-    auto& kinds = lookups->kinds;
-    if (std::cmp_greater_equal(kind, kinds.size())) kinds.resize(kind + 1, kUnknown);
-    if (kinds[kind] == kUnknown) kinds[kind] = test(object) ? 1 : 0;
-    return kinds[kind] == 1;
+// Objects of one type are all made by its `create`, so they share a dynamic type, and a cast moves each of them by
+// the same amount.
+void* TypeInfo::CastToKind(int kind, Object& object, void* (*cast)(Object*)) const {
+    using Offset = decltype(kindOffsets)::value_type;
+    constexpr Offset kUnknown = std::numeric_limits<Offset>::max();
+    constexpr Offset kNotOfKind = std::numeric_limits<Offset>::min();
+    constexpr Offset kTooFar = kNotOfKind + 1;  // Cast each time.
+    char* const start = reinterpret_cast<char*>(&object);
+    if (std::cmp_greater_equal(kind, kindOffsets.size())) kindOffsets.resize(kind + 1, kUnknown);
+    Offset& offset = kindOffsets[kind];
+    if (offset == kUnknown) {
+        void* found = cast(&object);
+        const std::ptrdiff_t distance = found ? static_cast<char*>(found) - start : 0;
+        offset = !found                                      ? kNotOfKind
+                 : distance > kTooFar && distance < kUnknown ? static_cast<Offset>(distance)
+                                                             : kTooFar;
+    }
+    if (offset == kTooFar) return cast(&object);
+    return offset == kNotOfKind ? nullptr : start + offset;
 }
 
 const OperationInfo* TypeInfo::FindOperation(std::string_view operationName, std::span<const Value> arguments) const {

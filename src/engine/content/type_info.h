@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <list>
 #include <memory>
@@ -111,9 +112,8 @@ public:
     const OperationInfo* FindOperation(std::string_view operationName,
                                        FunctionRef<bool(const OperationInfo&)> suits) const;
     const OperationInfo* FindOperation(std::string_view operationName, std::span<const Value> arguments = {}) const;
-    /// Whether its objects pass `test`, which must answer alike for all objects of one type and is asked once for each
-    /// `kind`. On the main thread only.
-    bool IsOfKind(int kind, const Object& object, bool (*test)(const Object&)) const;
+    /// `cast(&object)` for an object of this type; see `CastToKind`. On the main thread only.
+    void* CastToKind(int kind, Object& object, void* (*cast)(Object*)) const;
 
     /// Copies the described fields, showing each reference in the copy to `remap`.
     void CopyFields(void* to, void* from, RefVisitor remap) const;
@@ -158,6 +158,9 @@ private:
     std::array<int, kHookCount> order{};
     std::array<bool, kHookCount> overrides{};
     bool hearsMoves = false;
+    /// By kind: how far from the `Object` part of these objects the cast leads, or one of the sentinels in the .cpp.
+    /// Kept here rather than in `lookups`, and small, since casts are asked every frame and each hop is a cache line.
+    mutable std::vector<std::int16_t> kindOffsets;
     /// Answers found so far, since searching the bases by name or by `dynamic_cast` is slow.
     struct Lookups;
     mutable std::unique_ptr<Lookups> lookups;

@@ -81,25 +81,25 @@ private:
     void ClearFixtures();
     void WakeNeighbours();
 
+    // What each physics step's search for meetings reads comes first, so that it takes few cache lines.
     bool trigger = false;
-    Vec2 offset;
-    mutable ColliderShape traced;
-    mutable bool tracedIsStale = true;
-
-    Ref<Body> body;
-    b2Body* anchor = nullptr;  // The body's solver body, or a static one of our own.
-    bool ownsAnchor = false;
-    List<b2Fixture*> fixtures;
-    Affine shapeToAnchor;
-    Affine firstPlace;
-
-    std::uint32_t identity = 0;  // For ignored pairs; lasts as long as the collider.
-    std::uint32_t serial = 0;    // New each time it comes into the world, and 0 while out of it.
+    bool overlapsAreStale = false;
+    bool wasMovedByHand = false;
+    bool sawAStep = false;
     bool queued = false;
     bool fixturesAreStale = true;
-    bool overlapsAreStale = false;
-    bool sawAStep = false;
-    bool wasMovedByHand = false;
+    bool ownsAnchor = false;
+    std::uint32_t identity = 0;  // For ignored pairs; lasts as long as the collider.
+    std::uint32_t serial = 0;    // New each time it comes into the world, and 0 while out of it.
+    b2Body* anchor = nullptr;    // The body's solver body, or a static one of our own.
+    Ref<Body> body;
+    List<b2Fixture*> fixtures;
+
+    Vec2 offset;
+    mutable bool tracedIsStale = true;
+    mutable ColliderShape traced;
+    Affine shapeToAnchor;
+    Affine firstPlace;
 };
 
 }  // namespace engine

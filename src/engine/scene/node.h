@@ -208,17 +208,14 @@ private:
     void Moved();
     void Refresh() const;
 
-    std::string name;
+    // Laid out for the cache: a node is 16-byte aligned, so the matrix with `stale` after it always takes two lines,
+    // and a move, which reads `stale`, `movesHeard` and `children` in every node below it, mostly one.
     int layer = 0;
     bool switchedOn = true;
     bool active = false;
     bool dying = false;
-    Scene* scene = nullptr;  // Set on roots only; a scene outlives its nodes.
     Ref<Node> parent;
-    List<Ref<Node>> children;
     List<Ref<Component>> components;
-    /// How many of them hear moves: most nodes that move have none, and need not visit their components.
-    int movesHeard = 0;
 
     Vec3 localPosition{0};
     Vec3 localAngles{0};
@@ -228,6 +225,12 @@ private:
     mutable Mat4 worldMatrix{1};
     mutable unsigned placementVersion = 0;
     mutable bool stale = true;
+    /// How many of them hear moves: most nodes that move have none, and need not visit their components.
+    int movesHeard = 0;
+    List<Ref<Node>> children;
+
+    Scene* scene = nullptr;  // Set on roots only; a scene outlives its nodes.
+    std::string name;
 };
 
 /// Where a copy goes. Without a position or rotation (both in the world) it keeps the original's local ones.

@@ -14,11 +14,17 @@ void AnimatedRopeHandle::Describe(engine::Type<AnimatedRopeHandle>& type) {
 }
 
 void AnimatedRopeHandle::OnLateFrame() {
-    const engine::Mat4& matrix = GetNode().WorldMatrix();
-    _isDirty = strokeScale != lastStrokeScale || color != lastColor || matrix != lastMatrix;
+    const engine::Node& node = GetNode();
+    // Most handles stand still: while the node's placement was not worked out anew, its matrix is the one we kept.
+    bool moved = false;
+    if (const unsigned placement = node.PlacementVersion(); placement != lastPlacement) {
+        moved = node.WorldMatrix() != lastMatrix;
+        lastMatrix = node.WorldMatrix();
+        lastPlacement = placement;
+    }
+    _isDirty = strokeScale != lastStrokeScale || color != lastColor || moved;
     lastStrokeScale = strokeScale;
     lastColor = color;
-    lastMatrix = matrix;
 }
 
 }  // namespace Ruvek

@@ -23,8 +23,9 @@ public:
 private:
     float lastStrokeScale = 0;
     engine::Color lastColor;
-    engine::Mat4 lastMatrix;
+    unsigned lastPlacement = 0;  // The node's placement version that `lastMatrix` is from.
     bool _isDirty = false;
+    engine::Mat4 lastMatrix;  // Last, since a handle that stands still never reads it.
 };
 
 }  // namespace Ruvek

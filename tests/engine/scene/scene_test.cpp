@@ -31,6 +31,19 @@ struct EarlyProbe : Probe {
 };
 RUVEK_REGISTER(EarlyProbe);
 
+/// An interface that its implementers keep after their `Component` part, away from the object's start.
+struct Chime {
+    virtual ~Chime() = default;
+    virtual int Pitch() const = 0;
+};
+
+struct Bell : Probe, Chime {
+    static void Describe(Type<Bell>& type) { type.Base<Probe>(); }
+    int Pitch() const override { return pitch; }
+    int pitch = 0;
+};
+RUVEK_REGISTER(Bell);
+
 using SceneGraph = EngineTest;
 
 TEST_F(SceneGraph, HooksComeInTheFramesOrderAndByDeclaredOrder) {
@@ -129,6 +142,27 @@ children:
     EXPECT_EQ(Scenes::Find<Probe>()->Name(), "deep");
     EXPECT_EQ(root->FindAllBelow<Probe>().Count(), 2);
     EXPECT_EQ(root->FindBelow<Probe>(Search::All)->Name(), "hidden");
+}
+
+// A type learns once where its objects keep what a cast asks for; the answer must hold for every object of it.
+TEST_F(SceneGraph, CastsFindAnInterfaceInEachObjectOfAType) {
+    const auto root = Load(R"(
+children:
+  - {name: low, components: {Probe: , Bell: }}
+  - {name: high, components: {Bell: }}
+  - {name: mute, components: {Probe: }}
+)");
+    for (const auto& [name, pitch] : {std::pair("low", 3), std::pair("high", 9), std::pair("low", 3)}) {
+        Bell& bell = *root->Find(name)->Get<Bell>();
+        bell.pitch = pitch;
+        Chime* chime = CastTo<Chime>(&bell);
+        ASSERT_EQ(chime, static_cast<Chime*>(&bell)) << name;
+        EXPECT_EQ(chime->Pitch(), pitch);
+        EXPECT_EQ(CastTo<Bell>(static_cast<Object*>(&bell)), &bell);
+    }
+    EXPECT_EQ(CastTo<Chime>(root->Find("mute")->Get<Probe>().Get()), nullptr);
+    EXPECT_EQ(CastTo<Chime>(nullptr), nullptr);
+    EXPECT_EQ(root->Find("high")->Get<Chime>().Get(), static_cast<Chime*>(root->Find("high")->Get<Bell>().Get()));
 }
 
 TEST_F(SceneGraph, MessagesPickTheOverloadThatFits) {

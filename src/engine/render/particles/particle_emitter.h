@@ -56,7 +56,6 @@ public:
     Ref<Picture> picture;
     bool inWorld = true;
     int limit = 500;
-    float playbackSpeed = 1;
 
     bool playOnEnable = true;
     bool emitting = true;  ///< While it is off a round goes on, but nothing is born.
@@ -85,6 +84,8 @@ public:
     float flutter = 0;  ///< How hard it is blown about.
     Curve sizeOverLife = Curve::Flat(1);
     Gradient colorOverLife;
+    /// Last, beside what every late frame reads even while nothing plays.
+    float playbackSpeed = 1;
 
 private:
     void Advance(float seconds);
@@ -93,11 +94,11 @@ private:
     Particle Newborn();
     const Picture& Look() const;
 
-    List<Particle> particles;
-    RandomStream random{CreationRank()};
+    bool filledByHand = false;
     bool playing = false;
     bool burstDue = false;
-    bool filledByHand = false;
+    List<Particle> particles;
+    RandomStream random{CreationRank()};
     float roundTime = 0;
     float birthsOwed = 0;
 };
