@@ -46,6 +46,17 @@ Object* FindOwner(Node& node, List<std::string>& names) {
     return nullptr;
 }
 
+int CountNumbers(Value::Kind kind) {
+    switch (kind) {
+        case Value::Kind::Float: return 1;
+        case Value::Kind::Vec2: return 2;
+        case Value::Kind::Vec3: return 3;
+        case Value::Kind::Vec4:
+        case Value::Kind::Color: return 4;
+        default: return 0;
+    }
+}
+
 bool SameStep(const Value& a, const Value& b) {
     return a.integer == b.integer && a.text == b.text && a.object.Target() == b.object.Target();
 }
@@ -66,9 +77,12 @@ AnimatedField::AnimatedField(Node& root, const Track& track, int& number) {
     for (const TypeInfo* type = &object->GetType(); type && !names.empty(); names.RemoveAt(0)) {
         chain.push_back(type->FindField(names[0]));
         if (!chain.back()) throw failure("is no field");
-        type = GetValueType().Record();
+        type = chain.back()->type->Record();
     }
-    if (GetValueType().kind == Value::Kind::None) throw failure("cannot be animated");
+    last = chain.back();
+    valueType = last->type;
+    if (valueType->kind == Value::Kind::None) throw failure("cannot be animated");
+    numberCount = CountNumbers(valueType->kind);
 
     number = kAllNumbers;
     if (!names.empty()) {
@@ -77,40 +91,59 @@ AnimatedField::AnimatedField(Node& root, const Track& track, int& number) {
         if (names.Count() > 1 || names[0].size() != 1 || index == letters.npos) throw failure("is no field");
         number = static_cast<int>(index);
     }
-    rest = Get(*object, 0);
+    FindMember(*object);
+}
+
+void AnimatedField::FindMember(Object& object) {
+    // A link that is a property hands out a copy, which cannot be kept.
+    Instance instance(object);
+    for (int depth = 0; depth + 1 < chain.Count(); ++depth) {
+        const FieldInfo& field = *chain[depth];
+        void* self = instance.type->Upcast(instance.address, *field.owner);
+        if (!field.locate || !self) return;
+        instance = {*field.type->Record(), field.locate(field, self)};
+    }
+    direct = instance.type->Upcast(instance.address, *last->owner);
+    plain = direct && last->locate;
+    if (plain) direct = last->locate(*last, direct);
 }
 
 bool AnimatedField::IsSameAs(const AnimatedField& other) const {
     return owner.Target() == other.owner.Target() && chain == other.chain;
 }
 
-int AnimatedField::NumberCount() const {
-    switch (GetValueType().kind) {
-        case Value::Kind::Float: return 1;
-        case Value::Kind::Vec2: return 2;
-        case Value::Kind::Vec3: return 3;
-        case Value::Kind::Vec4:
-        case Value::Kind::Color: return 4;
-        default: return 0;
-    }
+Value AnimatedField::Read() const {
+    Object* object = owner.Target();
+    return object ? Get(*object) : Value();
 }
 
-void AnimatedField::Write(const PosedField& posed) {
-    const unsigned due = posed.driven | std::exchange(lastDriven, posed.driven);
+void AnimatedField::Write(const PosedField& posed, unsigned due, const List<Value>& steps) {
     Object* object = owner.Target();
-    if (!due || !object) return;
+    if (!object) return;
 
-    Value value = Get(*object, 0);
-    const int count = NumberCount();
-    if (count == 0) {
-        if (!SameStep(value, *posed.stepped)) Set(*object, 0, *posed.stepped);
+    Value value = Get(*object);
+    if (numberCount == 0) {
+        const Value& step = steps[posed.stepped];
+        if (!SameStep(value, step)) Set(*object, step);
         return;
     }
     const Vec4 before = value.numbers;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < numberCount; ++i) {
         if (due & (1u << i)) value.numbers[i] = posed.numbers[i];
     }
-    if (value.numbers != before) Set(*object, 0, value);
+    if (value.numbers != before) Set(*object, value);
+}
+
+Value AnimatedField::Get(Object& object) const {
+    if (plain) return valueType->ToValue(direct);
+    if (direct) return last->Get({*last->owner, direct});
+    return Get(object, 0);
+}
+
+void AnimatedField::Set(Object& object, const Value& value) const {
+    if (plain) return valueType->FromValue(value, direct);
+    if (direct) return last->Set({*last->owner, direct}, value);
+    Set(object, 0, value);
 }
 
 Value AnimatedField::Get(Instance instance, int depth) const {

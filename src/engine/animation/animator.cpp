@@ -1,7 +1,5 @@
 #include "engine/animation/animator.h"
 
-#include <deque>
-
 #include "engine/animation/layer_player.h"
 #include "engine/base/log.h"
 #include "engine/content/type.h"
@@ -13,6 +11,7 @@ class Animator::Run {
 public:
     Run(Animator& animator, Ref<StateMachine> shared) : animator(animator), machine(shared) {
         if (!machine) return;
+        layers.reserve(machine->Layers().size());
         for (const StateMachine::Layer& layer : machine->Layers()) layers.emplace_back(layer, animator, parameters);
         Reset();
     }
@@ -54,6 +53,7 @@ public:
                 for (const StateMachine::BlendPoint& point : state.clips) rig.Bind(animator.GetNode(), *point.clip);
             }
         }
+        for (LayerPlayer& layer : layers) layer.Reserve(rig.FieldCount());
     }
 
     void Advance(float seconds) {
@@ -66,21 +66,24 @@ public:
             std::ranges::all_of(layers, [](const LayerPlayer& layer) { return layer.CurrentIndex() < 0; });
         if (stopped || !animator.IsLive()) return;
         rig.Rest(pose);
-        for (LayerPlayer& layer : layers) layer.Sample(rig, pose);
-        rig.Apply(pose);
+        bool blended = false;
+        for (LayerPlayer& layer : layers) blended |= layer.Sample(rig, pose);
+        rig.Apply(pose, blended);
     }
 
-    std::deque<LayerPlayer> layers;
+    /// Sized once, as the machine's layers are fixed.
+    List<LayerPlayer> layers;
 
 private:
+    // What every frame reads comes first.
     Animator& animator;
-    Ref<StateMachine> machine;
+    bool bound = false;
     List<float> parameters;
+    RigPose pose;
+    Rig rig;
+    Ref<StateMachine> machine;
     List<std::string> missingParameters;
     float spare = 0;
-    Rig rig;
-    RigPose pose;
-    bool bound = false;
 };
 
 RUVEK_REGISTER(Animator);

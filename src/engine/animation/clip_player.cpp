@@ -60,10 +60,10 @@ void ClipPlayer::Advance(float seconds) {
     if (!IsLive()) return;
 
     rig.Rest(pose);
-    playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
+    const bool blended = playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
         rig.Sample(*entries[playhead.index].clip, playhead.progress, false, target);
     });
-    rig.Apply(pose);
+    rig.Apply(pose, blended);
 }
 
 void ClipPlayer::Prepare() {
@@ -72,6 +72,7 @@ void ClipPlayer::Prepare() {
         rig.Bind(GetNode(), *clip);
         entries.push_back({name, clip});
     }
+    playing.Reserve(rig.FieldCount());
 }
 
 std::optional<int> ClipPlayer::Find(std::string_view name) {

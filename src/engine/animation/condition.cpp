@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -22,10 +23,10 @@ TransitionCondition::TransitionCondition(const Data& text, const List<AnimationP
             words.push_back(word);
             continue;
         }
-        alternatives.back().push_back(ParseTest(text, std::exchange(words, {}), parameters));
-        if (word == "or") alternatives.emplace_back();
+        tests.push_back(ParseTest(text, std::exchange(words, {}), parameters));
+        tests.back().ends = word == "or";
     }
-    alternatives.back().push_back(ParseTest(text, words, parameters));
+    tests.push_back(ParseTest(text, words, parameters));
 }
 
 TransitionCondition::Test TransitionCondition::ParseTest(const Data& where, List<std::string> words,
@@ -62,10 +63,16 @@ bool TransitionCondition::Test::Holds(float value) const {
 }
 
 bool TransitionCondition::Take(List<float>& values, bool needsTrigger) const {
-    for (const List<Test>& tests : alternatives) {
-        if (needsTrigger && std::ranges::none_of(tests, &Test::usesTrigger)) continue;
-        if (!std::ranges::all_of(tests, [&](const Test& test) { return test.Holds(values[test.parameter]); })) continue;
-        for (const Test& test : tests) {
+    if (tests.empty()) return !needsTrigger;
+    for (auto first = tests.begin(); first != tests.end();) {
+        const auto end = std::next(std::ranges::find(first, tests.end(), true, &Test::ends));
+        const std::span<const Test> alternative(first, end);
+        first = end;
+        if (needsTrigger && std::ranges::none_of(alternative, &Test::usesTrigger)) continue;
+        if (!std::ranges::all_of(alternative, [&](const Test& test) { return test.Holds(values[test.parameter]); })) {
+            continue;
+        }
+        for (const Test& test : alternative) {
             if (test.usesTrigger) values[test.parameter] = 0;
         }
         return true;

@@ -39,12 +39,15 @@ private:
         Relation relation = Relation::Unequal;
         float operand = 0;
         bool usesTrigger = false;
+        /// The last test of its alternative.
+        bool ends = true;
     };
 
     static Test ParseTest(const Data& where, List<std::string> words, const List<AnimationParameter>& parameters);
 
-    /// It holds when all tests of any one of these do.
-    List<List<Test>> alternatives{List<Test>()};
+    /// The alternatives one after another, in one list since they are read every frame. It holds when all tests of
+    /// any one alternative do; without tests it always holds.
+    List<Test> tests;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/animation/rig_pose.h"
 #include "engine/base/function_ref.h"
 #include "engine/base/list.h"
@@ -18,24 +20,29 @@ public:
         float weight = 1;
     };
 
-    FadeStack() { playheads.reserve(kDepth); }
-
-    bool IsEmpty() const { return playheads.empty(); }
-    bool IsFading() const { return playheads.Count() > 1; }
-    const Playhead& Top() const { return playheads.back(); }
+    bool IsEmpty() const { return count == 0; }
+    bool IsFading() const { return count > 1; }
+    const Playhead& Top() const { return playheads.at(count - 1); }
 
     void Push(int index, float progress, float fadeSeconds);
-    void Clear() { playheads.clear(); }
+    void Clear() { count = 0; }
+    /// Sizes what a fade needs for a pose of so many fields, so that fading allocates nothing.
+    void Reserve(std::size_t fields);
 
     /// `lengthOf` gives the seconds of one pass.
     void Advance(float seconds, FunctionRef<float(int index)> lengthOf);
-    /// Lays the mix of the playheads over `pose`; `sample` lays one of them over the pose it is given.
-    void Mix(RigPose& pose, FunctionRef<void(const Playhead&, RigPose&)> sample);
+    /// Lays the mix of the playheads over `pose`; `sample` lays one of them over the pose it is given. Says whether it
+    /// blended poses.
+    bool Mix(RigPose& pose, FunctionRef<void(const Playhead&, RigPose&)> sample);
 
 private:
     static constexpr int kDepth = 6;
 
-    List<Playhead> playheads;
+    void DropLowest(int dropped);
+
+    int count = 0;
+    /// The lowest first. Kept in place, since every frame reads them.
+    std::array<Playhead, kDepth> playheads;
     RigPose below, incoming;
 };
 

@@ -113,9 +113,14 @@ void LayerPlayer::TakeTransition() {
     }
 }
 
-void LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
-    heavierPose.reserve(pose.size());
-    playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
+void LayerPlayer::Reserve(std::size_t fields) {
+    heavierPose.reserve(fields);
+    playing.Reserve(fields);
+}
+
+bool LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
+    bool blended = false;
+    const bool faded = playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
         const StateMachine::State& state = layer.states[playhead.index];
         const Mixture mixture = MixtureOf(state);
         if (mixture.lighterWeight == 0) return rig.Sample(mixture.heavier, playhead.progress, state.reverse, target);
@@ -123,7 +128,9 @@ void LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
         rig.Sample(mixture.lighter, playhead.progress, state.reverse, target);
         rig.Sample(mixture.heavier, playhead.progress, state.reverse, heavierPose);
         BlendInto(target, heavierPose, 1 - mixture.lighterWeight);
+        blended = true;
     });
+    return faded || blended;
 }
 
 }  // namespace engine

@@ -26,7 +26,10 @@ public:
 
     /// Moves on, makes the clip's calls, and takes at most one transition.
     void Advance(float seconds, const Rig& rig);
-    void Sample(const Rig& rig, RigPose& pose);
+    /// Says whether it blended poses.
+    bool Sample(const Rig& rig, RigPose& pose);
+    /// For poses of so many fields, before the first is sampled.
+    void Reserve(std::size_t fields);
 
 private:
     /// The two clips of a state that its blend parameter lies between.
@@ -41,17 +44,18 @@ private:
     void TellBehaviours();
     void TakeTransition();
 
+    // What every frame reads comes first.
     const StateMachine::Layer& layer;
     Animator& animator;
     List<float>& parameters;
-    /// By state.
-    List<List<Ref<StateBehaviour>>> behaviours;
-    FadeStack playing;
-    RigPose heavierPose;
     /// The state whose behaviours were last told that it began, or -1, and how far it has come.
     int told = -1;
     float toldProgress = 0;
     bool mustTell = false;
+    FadeStack playing;
+    RigPose heavierPose;
+    /// By state.
+    List<List<Ref<StateBehaviour>>> behaviours;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/animation/rig.h"
 
+#include <utility>
+
 #include "engine/content/reader.h"
 #include "engine/scene/node.h"
 
@@ -33,7 +35,8 @@ float JoinSlopes(float before, float after) {
     return before * after > 0 ? 2 * before * after / (before + after) : 0;
 }
 
-Curve MakeCurve(List<Curve::Key> keys, KeyEase ease, bool loop) {
+/// Adds the keys of a curve through `keys` to `curve`, in order of time.
+void MakeCurve(List<Curve::Key> keys, KeyEase ease, bool loop, List<Curve::Key>& curve) {
     const auto slopeAfter = [&](int i) {
         return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
     };
@@ -41,16 +44,14 @@ Curve MakeCurve(List<Curve::Key> keys, KeyEase ease, bool loop) {
     const bool closed =
         loop && last > 0 && keys[0].time == 0 && keys[last].time == 1 && keys[0].value == keys[last].value;
 
-    Curve curve;
     for (int i = 0; i <= last; ++i) {
         const float before = i > 0 ? slopeAfter(i - 1) : closed ? slopeAfter(last - 1) : 0;
         const float after = i < last ? slopeAfter(i) : closed ? slopeAfter(0) : 0;
         Curve::Key key = keys[i];
         key.slopeIn = ease == KeyEase::Smooth ? JoinSlopes(before, after) : before;
         key.slopeOut = ease == KeyEase::Smooth ? key.slopeIn : ease == KeyEase::Linear ? after : kInfinity;
-        curve.Add(key);
+        curve.push_back(key);
     }
-    return curve;
 }
 
 /// "Class.operation" alone is a call on the animated node itself.
@@ -74,8 +75,9 @@ bool Crosses(float phase, float from, float to, bool loop) {
 
 void Rig::Bind(Node& root, const Clip& clip) {
     if (Find(clip)) return;
-    BoundClip& bound = clips.emplace_back(BoundClip{.clip = clip});
-    for (const Track& track : clip.tracks.all) Guarded(nullptr, [&] { BindTrack(root, track, bound); });
+    BoundClip& bound = clips.emplace_back();
+    clipKeys.push_back({&clip, clip});
+    for (const Track& track : clip.tracks.all) Guarded(nullptr, [&] { BindTrack(root, clip, track, bound); });
 
     const Ref<Node> top = root.Root();
     Reader reader(root, &root, {&top, 1});
@@ -84,8 +86,7 @@ void Rig::Bind(Node& root, const Clip& clip) {
     }
 }
 
-void Rig::BindTrack(Node& root, const Track& track, BoundClip& bound) {
-    const Clip& clip = *bound.clip;
+void Rig::BindTrack(Node& root, const Clip& clip, const Track& track, BoundClip& bound) {
     int number = 0;
     const int index = Include(AnimatedField(root, track, number));
     const AnimatedField& field = fields[index];
@@ -95,7 +96,8 @@ void Rig::BindTrack(Node& root, const Track& track, BoundClip& bound) {
         if (track.relative) throw ContentError(track.where, "only numbers can be added to");
         StepTrack stepped{index};
         for (const Track::Key& key : track.keys) {
-            stepped.steps.push_back({PhaseOf(clip, track, key), reader.ReadValue(key.value, field.GetValueType())});
+            values.push_back(reader.ReadValue(key.value, field.GetValueType()));
+            stepped.steps.push_back({PhaseOf(clip, track, key), values.Count() - 1});
         }
         bound.steps.push_back(std::move(stepped));
         return;
@@ -110,25 +112,40 @@ void Rig::BindTrack(Node& root, const Track& track, BoundClip& bound) {
         for (int i = 0; i < keys.Count(); ++i) keys[i].push_back({PhaseOf(clip, track, key), numbers[i]});
     }
     for (int i = 0; i < keys.Count(); ++i) {
-        bound.numbers.push_back({index, single ? number : i, track.relative,
-                                 MakeCurve(keys[i], track.ease.value_or(clip.ease.kind), clip.loop)});
+        const int firstKey = bound.keys.Count();
+        MakeCurve(keys[i], track.ease.value_or(clip.ease.kind), clip.loop, bound.keys);
+        bound.numbers.push_back({index, single ? number : i, track.relative, firstKey, bound.keys.Count() - firstKey});
     }
 }
 
 int Rig::Include(AnimatedField field) {
     const auto known = std::ranges::find_if(fields, [&](const AnimatedField& other) { return other.IsSameAs(field); });
     const auto index = static_cast<int>(known - fields.begin());
-    if (known == fields.end()) rest.push_back(fields.emplace_back(std::move(field)).Rest());
+    if (known != fields.end()) return index;
+    const Value& value = values.emplace_back(field.Read());
+    rest.push_back({.numbers = value.numbers, .stepped = values.Count() - 1});
+    fields.push_back(std::move(field));
+    lastDriven.push_back(0);
     return index;
 }
 
 const Rig::BoundClip* Rig::Find(const Clip& clip) const {
-    const auto found = std::ranges::find_if(clips, [&](const BoundClip& bound) { return bound.clip.LeadsTo(clip); });
-    return found == clips.end() ? nullptr : &*found;
+    // A clip that died may have left its address to another. Its slot, unlike the clip's own first line, has just
+    // been read by whoever handed the clip in.
+    for (int i = 0; i < clipKeys.Count(); ++i) {
+        if (clipKeys[i].address == &clip && clipKeys[i].clip.Target() == &clip) return &clips[i];
+    }
+    return nullptr;
 }
 
-void Rig::Rest(RigPose& pose) const {
-    pose = rest;
+void Rig::Rest(RigPose& pose) {
+    if (!std::exchange(poseAtRest, false) || pose.size() != rest.size()) {
+        pose = rest;
+        return;
+    }
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (lastDriven[i]) pose[i] = rest[i];
+    }
 }
 
 void Rig::Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) const {
@@ -137,18 +154,24 @@ void Rig::Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) 
     const BoundClip& bound = *Find(clip);
     for (const NumberTrack& track : bound.numbers) {
         float& number = pose[track.field].numbers[track.number];
-        number = track.curve.At(phase) + (track.relative ? number : 0);
+        const std::span<const Curve::Key> keys(bound.keys.data() + track.firstKey, track.keyCount);
+        number = Curve::At(keys, phase) + (track.relative ? number : 0);
         pose[track.field].driven |= 1u << track.number;
     }
     for (const StepTrack& track : bound.steps) {
         const auto next = std::ranges::upper_bound(track.steps.begin() + 1, track.steps.end(), phase, {}, &Step::phase);
-        pose[track.field] = {.stepped = &std::prev(next)->value, .driven = 1};
+        pose[track.field] = {.stepped = std::prev(next)->value, .driven = 1};
     }
 }
 
-void Rig::Apply(const RigPose& pose) {
-    auto posed = pose.begin();
-    for (AnimatedField& field : fields) field.Write(*posed++);
+void Rig::Apply(const RigPose& pose, bool blended) {
+    // What the one before drove is written too, so that a field let go returns to rest. Most fields are left alone
+    // by most poses, and are then passed over without being read.
+    for (int i = 0; i < fields.Count(); ++i) {
+        const unsigned due = pose[i].driven | std::exchange(lastDriven[i], pose[i].driven);
+        if (due) fields[i].Write(pose[i], due, values);
+    }
+    poseAtRest = !blended;
 }
 
 void Rig::MakeCalls(const Clip& clip, float from, float to, bool reverse, const Object& caller) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/animation/animated_field.h"
 #include "engine/animation/clip.h"
 #include "engine/math/curve.h"
@@ -16,25 +14,30 @@ public:
     /// Binds a clip, once however often it is given. Logs each track or call that leads nowhere and keeps the rest.
     void Bind(Node& root, const Clip& clip);
 
-    /// Makes `pose` the one in which nothing is driven.
-    void Rest(RigPose& pose) const;
+    /// Makes `pose` the one in which nothing is driven. Each frame hands the same pose to this and then to `Apply`.
+    void Rest(RigPose& pose);
     /// Lays the clip's tracks over `pose`.
     void Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) const;
-    void Apply(const RigPose& pose);
+    /// `blended` says whether poses were blended into it, which leaves what nothing drove near its rest but not at it.
+    void Apply(const RigPose& pose, bool blended);
+    std::size_t FieldCount() const { return fields.size(); }
     /// Makes the calls that lie between two progresses, each at most once.
     void MakeCalls(const Clip& clip, float from, float to, bool reverse, const Object& caller) const;
 
 private:
-    /// One number of a field over a pass of its clip.
+    /// One number of a field over a pass of its clip. Its keys lie in those of the clip, so that a clip's curves are
+    /// read from one block.
     struct NumberTrack {
         int field = 0;
         int number = 0;
         bool relative = false;
-        Curve curve;
+        int firstKey = 0;
+        int keyCount = 0;
     };
     struct Step {
         float phase = 0;
-        Value value;
+        /// Among `values`.
+        int value = 0;
     };
     struct StepTrack {
         int field = 0;
@@ -46,20 +49,33 @@ private:
     };
     struct BoundClip {
         List<NumberTrack> numbers;
+        List<Curve::Key> keys;
         List<StepTrack> steps;
         List<Call> calls;
+    };
+    struct ClipKey {
+        const Clip* address;
         Ref<const Clip> clip;
     };
 
     const BoundClip* Find(const Clip& clip) const;
-    void BindTrack(Node& root, const Track& track, BoundClip& bound);
+    void BindTrack(Node& root, const Clip& clip, const Track& track, BoundClip& bound);
     int Include(AnimatedField field);
 
-    // Poses point into both, so what is in them must not move.
-    std::deque<AnimatedField> fields;
-    std::deque<BoundClip> clips;
+    /// Walked in order by every `Apply`.
+    List<AnimatedField> fields;
+    /// By field, what the last pose drove.
+    List<unsigned> lastDriven;
     /// Each field's rest, so that a pose is reset by one copy.
     RigPose rest;
+    /// Whether the pose last applied is at rest wherever `lastDriven` is 0, so that resetting it reads only the rests
+    /// of what was driven.
+    bool poseAtRest = false;
+    /// Those of `clips`, so that finding one reads a single short list.
+    List<ClipKey> clipKeys;
+    List<BoundClip> clips;
+    /// The rests and steps of the fields that cannot be blended, which poses name by index.
+    List<Value> values;
 };
 
 }  // namespace engine

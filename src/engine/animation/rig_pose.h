@@ -9,8 +9,8 @@ namespace engine {
 /// What animation wants one field to be.
 struct PosedField {
     Vec4 numbers{0};
-    /// For a field that cannot be blended. Points into the rig.
-    const Value* stepped = nullptr;
+    /// For a field that cannot be blended: which of its rig's values it takes. An index keeps poses small.
+    int stepped = 0;
     /// A bit for each of `numbers` that a track drives, or bit 0 for `stepped`.
     unsigned driven = 0;
 };

@@ -103,7 +103,7 @@ private:
         List<Transition> transitions = go ? ReadTransitions(*go) : List<Transition>();
         if (const Data* then = state.Find("then")) {
             transitions.push_back(
-                {.target = RequireState(*then, then->AsText()), .after = 1, .fadeSeconds = fadeSeconds});
+                {.after = 1, .target = RequireState(*then, then->AsText()), .fadeSeconds = fadeSeconds});
         }
         return transitions;
     }
@@ -156,7 +156,7 @@ void StateMachine::Describe(Type<StateMachine>& type) {
 
 Ref<StateMachine> StateMachine::Playing(Clip& clip) {
     const Ref<StateMachine> machine = Assets::Create<StateMachine>(clip.Name());
-    machine->layers = {{.name = std::string(kBaseLayerName), .states = {{.name = clip.Name(), .clips = {{0, clip}}}}}};
+    machine->layers = {{.states = {{.clips = {{0, clip}}, .name = clip.Name()}}, .name = std::string(kBaseLayerName)}};
     return machine;
 }
 

@@ -14,13 +14,15 @@ namespace engine {
 class StateMachine : public Asset, public AssetContainer {
 public:
     struct Transition {
-        int target = 0;
-        TransitionCondition condition;
-        /// The passes that must have been played first.
-        std::optional<float> after;
-        float fadeSeconds = 0;
+        // In the order in which they are tested.
+
         /// The states that an any-state transition does not leave.
         List<int> except;
+        /// The passes that must have been played first.
+        std::optional<float> after;
+        TransitionCondition condition;
+        int target = 0;
+        float fadeSeconds = 0;
     };
 
     struct BlendPoint {
@@ -29,25 +31,27 @@ public:
     };
 
     struct State {
-        std::string name;
-        std::string tag;
+        // What is read every frame comes first, so that a playing state costs one line.
+
         /// One clip, or the clips of a blend by rising position.
         List<BlendPoint> clips;
         int blendParameter = -1;
         float speed = 1;
         bool reverse = false;
-        List<Ref<StateBehaviour>> behaviours;
         List<Transition> transitions;
+        std::string name;
+        std::string tag;
+        List<Ref<StateBehaviour>> behaviours;
     };
 
     struct Layer {
         /// The index of the state of that name, or -1.
         int FindState(std::string_view stateName) const;
 
-        std::string name;
         /// It begins in the first.
         List<State> states;
         List<Transition> anyState;
+        std::string name;
     };
 
     static void Describe(Type<StateMachine>& type);

@@ -93,11 +93,14 @@ Curve Curve::Ease(float startTime, float startValue, float endTime, float endVal
 }
 
 float Curve::At(float time) const {
-    if (Empty()) return 0;
-    time = Folded(time);
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
-    if (next == keys.begin()) return next->value;
-    if (next == keys.end()) return keys.back().value;
+    return Empty() ? 0 : At(keys, Folded(time));
+}
+
+float Curve::At(std::span<const Key> ordered, float time) {
+    if (ordered.empty()) return 0;
+    const auto next = std::ranges::upper_bound(ordered, time, {}, &Key::time);
+    if (next == ordered.begin()) return next->value;
+    if (next == ordered.end()) return ordered.back().value;
     return Hermite(next[-1], *next, time);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "engine/base/list.h"
 
@@ -36,6 +37,8 @@ public:
     static Curve Ease(float startTime = 0, float startValue = 0, float endTime = 1, float endValue = 1);
 
     float At(float time) const;
+    /// What keys in order of time give, held beyond both ends; 0 without keys.
+    static float At(std::span<const Key> ordered, float time);
 
     /// Keys are kept in order of time. Two at the same time make a jump.
     void Add(Key key);

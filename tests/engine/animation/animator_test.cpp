@@ -144,6 +144,33 @@ TEST_F(AnimatorTest, AFieldThatIsLetGoReturnsToRestAndIsThenLeftAlone) {
     EXPECT_EQ(X(), 2);
 }
 
+TEST_F(AnimatorTest, ARelativeTrackAddsToTheRestWhateverPlayedBefore) {
+    Animate("states: {a: {tracks: {.: {x: 7}, Arm: {y: 3}}}, b: {tracks: {.: {+x: 1}}}}");
+    Run(kTick);
+    animator->Play("b");
+    Run(kTick);
+    EXPECT_FLOAT_EQ(X(), 2);
+
+    animator->Play("a");
+    Run(kTick);
+    animator->FadeTo("b", 0.25f);
+    Run(1);
+    EXPECT_FLOAT_EQ(X(), 2);
+    EXPECT_FLOAT_EQ(NodeNamed("Arm").LocalPosition().y, 5);
+}
+
+TEST_F(AnimatorTest, TheFieldsOfADestroyedObjectAreLeftAndTheOthersPlayOn) {
+    // One member of a record of a component, and a property of a node.
+    Animate(
+        "states: {go: {length: 2, ease: linear, tracks: {.: {x: [0, 8], strings.slack: [0, 4]}, Arm: {y: [5, 9]}}}}");
+    Run(0.5);
+    EXPECT_FLOAT_EQ(figure->Get<Marionette>()->strings.slack, 1);
+    DestroyNow(figure->Get<Marionette>());
+    DestroyNow(NodeNamed("Arm"));
+    Run(0.5);
+    EXPECT_FLOAT_EQ(X(), 4);
+}
+
 TEST_F(AnimatorTest, ConditionsReadTheParameters) {
     const struct {
         const char* condition;
