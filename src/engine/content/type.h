@@ -140,6 +140,10 @@ private:
         if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>) {
             Base<Component>();
             FindOverrides();
+            // Content cannot know the interfaces of the parts above it, so one of those that wants to know more of
+            // the classes that implement its interface declares a `TraitsOf(const T*)` next to it.
+            if constexpr (requires(const T* self) { TraitsOf(self); })
+                info.traits = TraitsOf(static_cast<const T*>(nullptr));
         }
         if constexpr (requires { &T::Describe; }) T::Describe(*this);
     }

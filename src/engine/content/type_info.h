@@ -126,6 +126,9 @@ public:
     bool Overrides(Hook hook) const { return overrides[static_cast<int>(hook)]; }
     /// Whether its components want to hear that their node moved.
     bool HearsMoves() const { return hearsMoves; }
+    /// What a part of the engine above content learnt of the class as it registered (see `Type`). Content gives the
+    /// bits no meaning.
+    std::uint32_t Traits() const { return traits; }
     bool Decodes(std::string_view extension) const;
 
 private:
@@ -158,6 +161,7 @@ private:
     std::array<int, kHookCount> order{};
     std::array<bool, kHookCount> overrides{};
     bool hearsMoves = false;
+    std::uint32_t traits = 0;  // Next to `kindOffsets`, since whoever reads one tends to read the other.
     /// By kind: how far from the `Object` part of these objects the cast leads, or one of the sentinels in the .cpp.
     /// Kept here rather than in `lookups`, and small, since casts are asked every frame and each hop is a cache line.
     mutable std::vector<std::int16_t> kindOffsets;

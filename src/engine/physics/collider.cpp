@@ -122,6 +122,7 @@ void Collider::Detach() {
 }
 
 void Collider::ClearFixtures() {
+    reshaped = true;
     // Box2D searches its list from the newest.
     for (b2Fixture* fixture : std::views::reverse(fixtures)) anchor->DestroyFixture(fixture);
     fixtures.clear();

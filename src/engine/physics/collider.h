@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/physics/collider_shape.h"
@@ -89,9 +90,18 @@ private:
     bool queued = false;
     bool fixturesAreStale = true;
     bool ownsAnchor = false;
+    bool reshaped = false;       // Its fixtures were taken down or made anew since the last search for its overlaps.
     std::uint32_t identity = 0;  // For ignored pairs; lasts as long as the collider.
     std::uint32_t serial = 0;    // New each time it comes into the world, and 0 while out of it.
     b2Body* anchor = nullptr;    // The body's solver body, or a static one of our own.
+    /// What the last search for its overlaps saw: the anchor, its place and turn, and whether it moves.
+    struct Sighting {
+        bool operator==(const Sighting&) const = default;
+
+        const b2Body* anchor = nullptr;
+        std::array<float, 4> place{};
+        bool moves = false;
+    } sighting;
     Ref<Body> body;
     List<b2Fixture*> fixtures;
 

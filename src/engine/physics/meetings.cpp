@@ -2,6 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+
+#include "engine/content/type_info.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/listeners.h"
@@ -14,19 +17,15 @@ namespace {
 /// Room for a busy level from the start, so that no step has to allocate.
 constexpr int kUsualPairs = 256;
 
-/// Returns whether the node has any such listener.
+/// Tells the components whose class overrides the hook that `trait` stands for; the others' hook would do nothing.
 template <class Listener, class Tell>
-bool TellNode(const Node& node, const Tell& tell) {
-    bool told = false;
+void TellNode(const Node& node, std::uint32_t trait, const Tell& tell) {
     // By index, since a listener may add components.
     for (int i = 0; i < node.Components().Count(); ++i) {
         Component* component = node.Components()[i].Get();
-        if (auto* listener = CastTo<Listener>(component)) {
-            Guarded(component, [&] { tell(*listener); });
-            told = true;
-        }
+        if (!component || !(component->GetType().Traits() & trait)) continue;
+        if (auto* listener = CastTo<Listener>(component)) Guarded(component, [&] { tell(*listener); });
     }
-    return told;
 }
 
 bool Intersect(const b2Fixture& a, const b2Fixture& b) {
@@ -100,18 +99,26 @@ void Meetings::Deliver(b2World& solver) {
     Announce(overlaps, [](Phase phase, Collider& own, Collider& other, Vec2, Vec2) {
         constexpr std::array kHooks{&OverlapListener::OnOverlapBegin, &OverlapListener::OnOverlapStay,
                                     &OverlapListener::OnOverlapEnd};
-        TellListeners<OverlapListener>(own, [&](auto& listener) { (listener.*kHooks[int(phase)])(other); });
+        TellListeners<OverlapListener>(own, OverlapListener::kTraits[int(phase)],
+                                       [&](auto& listener) { (listener.*kHooks[int(phase)])(other); });
     });
     Announce(contacts, [](Phase phase, Collider& own, Collider& other, Vec2 point, Vec2 normal) {
         constexpr std::array kHooks{&ContactListener::OnContactBegin, &ContactListener::OnContactStay,
                                     &ContactListener::OnContactEnd};
         const Contact contact{own, other, point, normal};
-        TellListeners<ContactListener>(own, [&](auto& listener) { (listener.*kHooks[int(phase)])(contact); });
+        TellListeners<ContactListener>(own, ContactListener::kTraits[int(phase)],
+                                       [&](auto& listener) { (listener.*kHooks[int(phase)])(contact); });
     });
 }
 
+// The answer counts listeners that ignore ends too, as it always has.
 bool Meetings::SendOverlapEnd(Collider& receiver, Collider& other) {
-    return TellNode<OverlapListener>(receiver.GetNode(), [&](auto& listener) { listener.OnOverlapEnd(other); });
+    const Node& node = receiver.GetNode();
+    const bool listens = std::ranges::any_of(
+        node.Components(), [](const Ref<Component>& component) { return CastTo<OverlapListener>(component.Get()); });
+    TellNode<OverlapListener>(node, OverlapListener::kTraits[int(Phase::End)],
+                              [&](auto& listener) { listener.OnOverlapEnd(other); });
+    return listens;
 }
 
 /// Colliders made of several fixtures are found more than once.
@@ -122,6 +129,10 @@ void Meetings::SortAndThin(List<Pair>& pairs) {
 
 // Box2D's sensors do not see static and kinematic bodies from each other, so triggers are our own business.
 void Meetings::FindOverlaps() {
+    // One that is back where its last search saw it keeps its pairs, and those that moved find it in their own turn.
+    for (const Ref<Collider>& collider : changed) {
+        if (collider && !HasMovedSinceSearch(*collider)) collider->overlapsAreStale = false;
+    }
     std::erase_if(intersections, [](const Pair& pair) {
         return !pair.IsIntact() || pair.a->overlapsAreStale || pair.b->overlapsAreStale;
     });
@@ -137,10 +148,24 @@ void Meetings::FindOverlaps() {
     }
 }
 
+/// Whether its shape, its place or its moving may have changed whom it meets. Notes what it sees for the next time.
+bool Meetings::HasMovedSinceSearch(Collider& collider) {
+    Collider::Sighting sighting{.anchor = collider.anchor};
+    if (collider.anchor) {
+        const b2Transform& place = collider.anchor->GetTransform();
+        sighting.place = {place.p.x, place.p.y, place.q.s, place.q.c};
+        sighting.moves = collider.Moves();
+    }
+    const bool reshaped = std::exchange(collider.reshaped, false);
+    const bool moved = std::exchange(collider.sighting, sighting) != sighting;
+    return moved || reshaped || !collider.anchor || !collider.sawAStep;
+}
+
 void Meetings::SearchAround(Collider& collider) {
-    collider.overlapsAreStale = false;
     collider.sawAStep = collider.IsLive();
+    // Box2D's sleepers must hear of this even when it came back to the same place.
     if (collider.anchor && collider.anchor->GetType() == b2_staticBody) collider.WakeNeighbours();
+    if (!std::exchange(collider.overlapsAreStale, false)) return;
     for (const b2Fixture* own : collider.fixtures) {
         const b2AABB& box = own->GetAABB(0);
         const Rect area = Rect::FromCorners(Solver::FromSolver(box.lowerBound), Solver::FromSolver(box.upperBound));
@@ -186,10 +211,10 @@ void Meetings::AnnounceToBoth(const Pair& pair, Phase phase, Notice notice) {
 }
 
 template <class Listener, class Tell>
-void Meetings::TellListeners(Collider& collider, const Tell& tell) {
+void Meetings::TellListeners(Collider& collider, std::uint32_t trait, const Tell& tell) {
     const Ref<Body> body = collider.body;
-    TellNode<Listener>(collider.GetNode(), tell);
-    if (body && &body->GetNode() != &collider.GetNode()) TellNode<Listener>(body->GetNode(), tell);
+    TellNode<Listener>(collider.GetNode(), trait, tell);
+    if (body && &body->GetNode() != &collider.GetNode()) TellNode<Listener>(body->GetNode(), trait, tell);
 }
 
 }  // namespace engine

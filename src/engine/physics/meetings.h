@@ -65,12 +65,13 @@ private:
 
     static void SortAndThin(List<Pair>& pairs);
     void FindOverlaps();
+    static bool HasMovedSinceSearch(Collider& collider);
     void SearchAround(Collider& collider);
     void FindContacts(b2World& solver);
     static void Announce(const Roll& roll, Notice notice);
     static void AnnounceToBoth(const Pair& pair, Phase phase, Notice notice);
     template <class Listener, class Tell>
-    static void TellListeners(Collider& collider, const Tell& tell);
+    static void TellListeners(Collider& collider, std::uint32_t trait, const Tell& tell);
 
     List<Key> ignoredPairs;  // Sorted.
     List<Ref<Collider>> changed;

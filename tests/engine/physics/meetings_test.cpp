@@ -41,6 +41,26 @@ public:
 };
 RUVEK_REGISTER(Witness);
 
+/// Hears of beginning overlaps and lasting contacts only, through private hooks.
+class PrivateEar : public Component, public OverlapListener, public ContactListener {
+public:
+    static void Describe(Type<PrivateEar>&) {}
+
+    std::vector<std::string> heard;
+
+private:
+    void OnOverlapBegin(Collider& other) override { heard.push_back("+" + other.Name()); }
+    void OnContactStay(const Contact& contact) override { heard.push_back("=solid " + contact.other.Name()); }
+};
+RUVEK_REGISTER(PrivateEar);
+
+/// Hears all that its base hears, with no hook of its own.
+class Heir : public Witness {
+public:
+    static void Describe(Type<Heir>& type) { type.Base<Witness>(); }
+};
+RUVEK_REGISTER(Heir);
+
 class MeetingsTest : public PhysicsTest {
 protected:
     /// A fixed trigger at the origin with a kinematic visitor inside.
@@ -107,6 +127,24 @@ TEST_F(MeetingsTest, ACollidersGoingSendsNoEndAndItsReturnBeginsAnew) {
     EXPECT_THAT(StepAndHear("Zone"), IsEmpty());
 }
 
+TEST_F(MeetingsTest, WhatComesBackInPlaceMeetsAsBeforeAndWhatChangesShapeInPlaceMeetsAnew) {
+    LoadZone();
+    Load("{name: Resting, position: [5, 0], components: {Body: {gravityScale: 0}, CircleCollider: {}}}");
+    StepAndHear("Zone");
+    for (int i = 0; i < 3; ++i) {
+        NodeNamed("Zone").SetPosition(Vec2(9, 9));
+        NodeNamed("Zone").SetPosition(Vec2(0, 0));
+        BodyOf("Visitor").SetPosition({0, 0});
+        Steps();
+    }
+    EXPECT_THAT(On<Witness>("Zone")->Take(), IsEmpty());
+    EXPECT_EQ(On<Witness>("Zone")->stays, 3);
+    On<RectCollider>("Zone")->SetSize({12, 4});
+    EXPECT_THAT(StepAndHear("Zone"), ElementsAre("+Resting"));
+    On<RectCollider>("Zone")->SetSize({4, 4});
+    EXPECT_THAT(StepAndHear("Zone"), ElementsAre("-Resting"));
+}
+
 TEST_F(MeetingsTest, LayersAndIgnoredPairsApplyToTriggersAtOnce) {
     LoadZone();
     NodeNamed("Zone").SetLayer(FindLayer("Overlay"));
@@ -142,6 +180,25 @@ TEST_F(MeetingsTest, AnEndCanBeSentByHand) {
     EXPECT_THAT(On<Witness>("Zone")->Take(), ElementsAre("-Visitor"));
     EXPECT_THAT(On<Witness>("Visitor")->Take(), IsEmpty());
     EXPECT_FALSE(Physics::SendOverlapEnd(ColliderOf("Deaf"), ColliderOf("Visitor")));
+}
+
+TEST_F(MeetingsTest, ListenersHearTheHooksTheyOverrideHoweverTheyDoIt) {
+    Load(R"(
+- {name: Zone, components: {RectCollider: {trigger: true, size: [4, 4]}, PrivateEar: {}}}
+- {name: Visitor, components: {Body: {motion: Kinematic}, CircleCollider: {}, Heir: {}}}
+- {name: Ball, position: [20, 0.5], components: {Body: {}, CircleCollider: {radius: 0.5}, PrivateEar: {}}}
+- {name: Floor, position: [20, 0], components: {EdgeCollider: {}}})");
+    Steps(3);
+    EXPECT_THAT(On<PrivateEar>("Zone")->heard, ElementsAre("+Visitor"));
+    EXPECT_THAT(On<Heir>("Visitor")->Take(), ElementsAre("+Zone"));
+    EXPECT_EQ(On<Heir>("Visitor")->stays, 2);
+    EXPECT_THAT(On<PrivateEar>("Ball")->heard, ElementsAre("=solid Floor", "=solid Floor"));
+
+    BodyOf("Visitor").MoveTo({9, 0});
+    Steps();
+    EXPECT_THAT(On<Heir>("Visitor")->Take(), ElementsAre("-Zone"));
+    EXPECT_THAT(On<PrivateEar>("Zone")->heard, ElementsAre("+Visitor"));
+    EXPECT_TRUE(Physics::SendOverlapEnd(ColliderOf("Zone"), ColliderOf("Visitor"))) << "a listener that ignores ends";
 }
 
 TEST_F(MeetingsTest, AContactsNormalPointsAtTheOther) {
