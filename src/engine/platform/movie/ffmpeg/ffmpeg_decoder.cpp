@@ -15,7 +15,9 @@ namespace engine {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
-/// Rows of whole blocks of this many pixels end where the converter's widest block does, so it can write them in place.
+/// The converter works on blocks of pixels and may finish a row's last block past its end. A row of whole blocks of
+/// this many pixels, more than its widest, ends on a block's end, so such rows can be written straight to the screen's
+/// picture.
 constexpr int kConverterBlock = 64;
 
 class FfmpegDecoder final : public MovieDecoder {
@@ -45,6 +47,7 @@ public:
     bool ReadPicture(std::uint8_t* pixels) override {
         if (!Decode()) return false;
         const int rowSize = Width() * kBytesPerPixel;
+        // The top row goes last, the way the picture is stored.
         if (!converted->data[0]) return Convert(pixels + (Height() - 1) * rowSize, -rowSize);
         if (!Convert(converted->data[0], converted->linesize[0])) return false;
         for (int row = 0; row < Height(); ++row) {
