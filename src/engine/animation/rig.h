@@ -85,8 +85,6 @@ private:
     /// of what was driven.
     bool poseAtRest = false;
     List<BoundClip> clips;
-    /// Those of `clips`, so that binding a clip again finds it in a single short list.
-    List<ClipKey> clipKeys;
     /// Of all clips.
     List<NumberTrack> numbers;
     List<Curve::Key> keys;
@@ -94,6 +92,8 @@ private:
     List<Call> calls;
     /// The rests and steps of the fields that cannot be blended, which poses name by index.
     List<Value> values;
+    /// Those of `clips`, so that binding a clip again finds it in a single short list. Frames never read them.
+    List<ClipKey> clipKeys;
 };
 
 }  // namespace engine
