@@ -20,6 +20,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# A program's code gets 2 MiB pages of its own in the file and in memory, so that it can be held on large pages.
+add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:LINKER:-z,max-page-size=0x200000,-z,separate-code>")
 
 # Gives `target` every .cpp file in and below the calling folder.
 function(ruvek_add_folder target)

@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/large_pages.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/drawing.h"
 #include "engine/render/gui.h"
@@ -43,6 +44,7 @@ Application::Application(Options newOptions) : options(std::move(newOptions)) {
     // heap that it cannot give back.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    LargePages::HoldCode();
     Files::UnmountAll();
     MountOrThrow(options.contentDir);
     for (const auto& bundle : options.bundles) MountOrThrow(bundle);

@@ -9,6 +9,7 @@
 #include "engine/content/assembly.h"
 #include "engine/content/documents.h"
 #include "engine/content/files.h"
+#include "engine/platform/large_pages.h"
 
 namespace engine::Scenes {
 namespace {
@@ -50,6 +51,8 @@ void Build(const std::string& name, LoadMode mode) {
         if (mode == LoadMode::Replace) UnloadAll();
         Node::Enter(state->loaded.emplace_back(Scene{name}), roots);
     });
+    // What a scene holds lies mostly in the heap, which the load has just filled.
+    LargePages::HoldHeap();
 }
 
 Ref<Node> FindNode(FunctionRef<bool(const Node&)> matches) {

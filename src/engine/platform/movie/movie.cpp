@@ -30,7 +30,7 @@ std::filesystem::path FindModule() {
     return exists(beside) ? beside : Files::ProgramFolder().parent_path() / "lib" / "ruvekland" / kModule;
 }
 
-/// The video libraries, loaded for a movie and let go after it, since they take some 20 MiB.
+/// The video libraries, loaded for a movie and let go after it, since they take some 14 MiB.
 class DecoderModule {
 public:
     DecoderModule() : handle(dlopen(FindModule().c_str(), RTLD_LAZY | RTLD_LOCAL)) {}
