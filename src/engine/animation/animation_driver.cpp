@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-Static<List<Ref<AnimationDriver>>> liveDrivers;
+/// Plain pointers, since a driver leaves in `OnDisable`, which it always hears before it dies; a frame then reads
+/// no slots to find them.
+Static<List<AnimationDriver*>> liveDrivers;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ void AnimationDriver::Describe(Type<AnimationDriver>& type) {
 void AnimationDriver::AdvanceAll() {
     // By index: the calls of a clip may add to the list.
     for (int i = 0; i < liveDrivers->Count(); ++i) {
-        AnimationDriver* driver = (*liveDrivers)[i].Get();
+        AnimationDriver* driver = (*liveDrivers)[i];
         if (!driver || std::exchange(driver->advancedInFrame, Clock::Frame()) == Clock::Frame()) continue;
         const float seconds = driver->unscaledTime.value_or(driver->insideCanvas) ? Clock::RealDelta() : Clock::Delta();
         Guarded(driver, [&] { driver->Advance(seconds * driver->speed); });
@@ -36,7 +38,7 @@ void AnimationDriver::OnEnable() {
 }
 
 void AnimationDriver::OnDisable() {
-    std::ranges::replace(*liveDrivers, Ref<AnimationDriver>(this), Ref<AnimationDriver>());
+    std::ranges::replace(*liveDrivers, this, nullptr);
 }
 
 void AnimationDriver::OnAncestryChanged() {

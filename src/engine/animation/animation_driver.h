@@ -14,8 +14,9 @@ public:
     /// For the frame loop. A driver that comes alive meanwhile is posed too, so it never shows unposed.
     static void AdvanceAll();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    // Final, so that no driver can stay listed after it is disabled.
+    void OnEnable() final;
+    void OnDisable() final;
     void OnAncestryChanged() override;
 
     /// A factor on the clock; 0 holds the pose.

@@ -48,11 +48,7 @@ public:
 
     void Bind() {
         bound = true;
-        for (const LayerPlayer& layer : layers) {
-            for (const StateMachine::State& state : layer.Layer().states) {
-                for (const StateMachine::BlendPoint& point : state.clips) rig.Bind(animator.GetNode(), *point.clip);
-            }
-        }
+        for (LayerPlayer& layer : layers) layer.Bind(animator.GetNode(), rig);
         for (LayerPlayer& layer : layers) layer.Reserve(rig.FieldCount());
     }
 

@@ -54,24 +54,21 @@ void ClipPlayer::Advance(float seconds) {
     const float before = playing.Top().progress;
     playing.Advance(seconds, [&](int index) {
         const Entry& entry = entries[index];
-        return entry.speed > 0 ? entry.clip->Length() / entry.speed : kInfinity;
+        return entry.speed > 0 ? entry.length / entry.speed : kInfinity;
     });
-    rig.MakeCalls(*entries[playing.Top().index].clip, before, playing.Top().progress, false, *this);
+    rig.MakeCalls(entries[playing.Top().index].bound, before, playing.Top().progress, false, *this);
     if (!IsLive()) return;
 
     rig.Rest(pose);
     const bool blended = playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
-        rig.Sample(*entries[playhead.index].clip, playhead.progress, false, target);
+        rig.Sample(entries[playhead.index].bound, playhead.progress, false, target);
     });
     rig.Apply(pose, blended);
 }
 
 void ClipPlayer::Prepare() {
     if (!entries.empty()) return;
-    for (const auto& [name, clip] : clips) {
-        rig.Bind(GetNode(), *clip);
-        entries.push_back({name, clip});
-    }
+    for (const auto& [name, clip] : clips) entries.push_back({name, clip, rig.Bind(GetNode(), *clip), clip->Length()});
     playing.Reserve(rig.FieldCount());
 }
 

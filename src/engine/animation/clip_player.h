@@ -31,6 +31,10 @@ private:
     struct Entry {
         std::string name;
         Ref<Clip> clip;
+        /// In the rig.
+        int bound = 0;
+        /// The clip's seconds, fixed once it is loaded.
+        float length = 1;
         float speed = 1;
     };
     struct Queued {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <span>
 #include <sstream>
 #include <utility>
 
@@ -62,7 +61,7 @@ bool TransitionCondition::Test::Holds(float value) const {
     return false;
 }
 
-bool TransitionCondition::Take(List<float>& values, bool needsTrigger) const {
+bool TransitionCondition::Take(std::span<const Test> tests, List<float>& values, bool needsTrigger) {
     if (tests.empty()) return !needsTrigger;
     for (auto first = tests.begin(); first != tests.end();) {
         const auto end = std::next(std::ranges::find(first, tests.end(), true, &Test::ends));

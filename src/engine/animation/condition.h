@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/base/list.h"
@@ -21,15 +22,6 @@ int FindParameter(const List<AnimationParameter>& parameters, std::string_view n
 /// When a transition may be taken: "open", "not open and speed > 0.5", "hit or lives == 0".
 class TransitionCondition {
 public:
-    /// Always holds.
-    TransitionCondition() = default;
-    TransitionCondition(const Data& text, const List<AnimationParameter>& parameters);
-
-    /// Says whether it holds, and if so clears the triggers that made it hold. With `needsTrigger` it holds only
-    /// through a trigger.
-    bool Take(List<float>& values, bool needsTrigger) const;
-
-private:
     enum class Relation { Equal, Unequal, Below, AtMost, Above, AtLeast };
 
     struct Test {
@@ -43,10 +35,22 @@ private:
         bool ends = true;
     };
 
+    /// Always holds.
+    TransitionCondition() = default;
+    TransitionCondition(const Data& text, const List<AnimationParameter>& parameters);
+
+    /// The alternatives one after another. It holds when all tests of any one alternative do; without tests it
+    /// always holds.
+    const List<Test>& Tests() const { return tests; }
+
+    /// Says whether `tests` hold, and if so clears the triggers that made them hold. With `needsTrigger` they hold
+    /// only through a trigger.
+    static bool Take(std::span<const Test> tests, List<float>& values, bool needsTrigger);
+    bool Take(List<float>& values, bool needsTrigger) const { return Take(tests, values, needsTrigger); }
+
+private:
     static Test ParseTest(const Data& where, List<std::string> words, const List<AnimationParameter>& parameters);
 
-    /// The alternatives one after another, in one list since they are read every frame. It holds when all tests of
-    /// any one alternative do; without tests it always holds.
     List<Test> tests;
 };
 

@@ -7,12 +7,44 @@
 namespace engine {
 
 LayerPlayer::LayerPlayer(const StateMachine::Layer& layer, Animator& animator, List<float>& parameters)
-    : layer(layer), animator(animator), parameters(parameters) {
+    : tests(layer.tests), animator(animator), parameters(parameters), layer(layer) {
+    const std::span<const StateMachine::Exit> exits(layer.exits);
     for (const StateMachine::State& state : layer.states) {
+        Plan& plan = plans.emplace_back(Plan{.pointCount = state.clips.Count(),
+                                             .blendParameter = state.blendParameter,
+                                             .speed = state.speed,
+                                             .reverse = state.reverse,
+                                             .exits = exits.subspan(state.firstExit, state.exitCount)});
+        plan.firstPoint = points.Count();
+        for (const StateMachine::BlendPoint& point : state.clips) {
+            const Point read{point.position, point.clip->Length()};
+            if (plan.pointCount == 1) {
+                plan.only = read;
+            } else {
+                points.push_back(read);
+            }
+        }
         auto& copies = behaviours.emplace_back();
         for (const Ref<StateBehaviour>& original : state.behaviours) copies.push_back(Clone(original));
     }
     Reset();
+}
+
+void LayerPlayer::Bind(Node& root, Rig& rig) {
+    for (int i = 0; i < plans.Count(); ++i) {
+        const std::span<Point> bound = PointsOf(plans[i]);
+        for (std::size_t j = 0; j < bound.size(); ++j) bound[j].clip = rig.Bind(root, *layer.states[i].clips[j].clip);
+    }
+}
+
+std::span<LayerPlayer::Point> LayerPlayer::PointsOf(Plan& plan) {
+    if (plan.pointCount == 1) return {&plan.only, 1};
+    return std::span(points).subspan(plan.firstPoint, plan.pointCount);
+}
+
+std::span<const LayerPlayer::Point> LayerPlayer::PointsOf(const Plan& plan) const {
+    if (plan.pointCount == 1) return {&plan.only, 1};
+    return std::span(points).subspan(plan.firstPoint, plan.pointCount);
 }
 
 StateInfo LayerPlayer::Current() const {
@@ -24,18 +56,20 @@ StateInfo LayerPlayer::InfoOf(int state, float progress) const {
 }
 
 float LayerPlayer::LengthOf(int state) const {
-    const Mixture mixture = MixtureOf(layer.states[state]);
-    return Lerp(mixture.heavier.Length(), mixture.lighter.Length(), mixture.lighterWeight) / layer.states[state].speed;
+    const Plan& plan = plans[state];
+    const Mixture mixture = MixtureOf(plan);
+    return Lerp(mixture.heavier.length, mixture.lighter.length, mixture.lighterWeight) / plan.speed;
 }
 
-LayerPlayer::Mixture LayerPlayer::MixtureOf(const StateMachine::State& state) const {
-    const float position = state.blendParameter < 0 ? 0 : parameters[state.blendParameter];
+LayerPlayer::Mixture LayerPlayer::MixtureOf(const Plan& plan) const {
+    const float position = plan.blendParameter < 0 ? 0 : parameters[plan.blendParameter];
+    const std::span<const Point> clips = PointsOf(plan);
     int low = 0;
-    while (low + 2 < state.clips.Count() && position > state.clips[low + 1].position) ++low;
-    const StateMachine::BlendPoint& from = state.clips[low];
-    const StateMachine::BlendPoint& to = state.clips[std::min(low + 1, state.clips.Count() - 1)];
+    while (low + 2 < plan.pointCount && position > clips[low + 1].position) ++low;
+    const Point& from = clips[low];
+    const Point& to = clips[std::min(low + 1, plan.pointCount - 1)];
     const float weight = InverseLerp(from.position, to.position, position);
-    return weight > 0.5f ? Mixture{*to.clip, *from.clip, 1 - weight} : Mixture{*from.clip, *to.clip, weight};
+    return weight > 0.5f ? Mixture{to, from, 1 - weight} : Mixture{from, to, weight};
 }
 
 void LayerPlayer::Enter(int state, float progress, float fadeSeconds) {
@@ -88,28 +122,22 @@ void LayerPlayer::Advance(float seconds, const Rig& rig) {
     const float before = playing.Top().progress;
     playing.Advance(seconds, [&](int state) { return LengthOf(state); });
     toldProgress = playing.Top().progress;
-    const StateMachine::State& state = layer.states[CurrentIndex()];
-    rig.MakeCalls(MixtureOf(state).heavier, before, toldProgress, state.reverse, animator);
+    const Plan& plan = plans[CurrentIndex()];
+    rig.MakeCalls(MixtureOf(plan).heavier.clip, before, toldProgress, plan.reverse, animator);
 
-    if (!playing.IsEmpty() && !mustTell) TakeTransition();
+    if (!playing.IsEmpty() && !mustTell) TakeTransition(plans[CurrentIndex()]);
     if (animator.IsLive()) TellBehaviours();
 }
 
-void LayerPlayer::TakeTransition() {
-    const int current = CurrentIndex();
-    const auto take = [&](const StateMachine::Transition& transition, bool needsTrigger) {
-        if (transition.except.Contains(current)) return false;
-        if (transition.after && playing.Top().progress < *transition.after) return false;
-        if (!transition.condition.Take(parameters, needsTrigger)) return false;
-        Enter(transition.target, 0, transition.fadeSeconds);
-        return true;
-    };
-    for (const StateMachine::Transition& transition : layer.anyState) {
-        // A flag that stays on would otherwise restart its state every frame.
-        if (take(transition, transition.target == current)) return;
-    }
-    for (const StateMachine::Transition& transition : layer.states[current].transitions) {
-        if (take(transition, false)) return;
+void LayerPlayer::TakeTransition(const Plan& plan) {
+    const float progress = playing.Top().progress;
+    for (const StateMachine::Exit& exit : plan.exits) {
+        if (progress < exit.after) continue;
+        if (!TransitionCondition::Take(tests.subspan(exit.firstTest, exit.testCount), parameters, exit.needsTrigger)) {
+            continue;
+        }
+        Enter(exit.target, 0, exit.fadeSeconds);
+        return;
     }
 }
 
@@ -121,12 +149,13 @@ void LayerPlayer::Reserve(std::size_t fields) {
 bool LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
     bool blended = false;
     const bool faded = playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
-        const StateMachine::State& state = layer.states[playhead.index];
-        const Mixture mixture = MixtureOf(state);
-        if (mixture.lighterWeight == 0) return rig.Sample(mixture.heavier, playhead.progress, state.reverse, target);
+        const Plan& plan = plans[playhead.index];
+        const Mixture mixture = MixtureOf(plan);
+        if (mixture.lighterWeight == 0)
+            return rig.Sample(mixture.heavier.clip, playhead.progress, plan.reverse, target);
         heavierPose = target;
-        rig.Sample(mixture.lighter, playhead.progress, state.reverse, target);
-        rig.Sample(mixture.heavier, playhead.progress, state.reverse, heavierPose);
+        rig.Sample(mixture.lighter.clip, playhead.progress, plan.reverse, target);
+        rig.Sample(mixture.heavier.clip, playhead.progress, plan.reverse, heavierPose);
         BlendInto(target, heavierPose, 1 - mixture.lighterWeight);
         blended = true;
     });

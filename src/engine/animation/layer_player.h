@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/animation/fade_stack.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/state_machine.h"
@@ -28,32 +30,64 @@ public:
     void Advance(float seconds, const Rig& rig);
     /// Says whether it blended poses.
     bool Sample(const Rig& rig, RigPose& pose);
+    /// Binds the clips of every state, before the first advance.
+    void Bind(Node& root, Rig& rig);
     /// For poses of so many fields, before the first is sampled.
     void Reserve(std::size_t fields);
 
 private:
+    /// A clip of a state.
+    struct Point {
+        float position = 0;
+        /// The clip's seconds, fixed once it is loaded.
+        float length = 1;
+        /// In the rig, once bound.
+        int clip = -1;
+    };
+    /// What a frame reads of a state, gathered from the machine and its clips, which are fixed once loaded. One line
+    /// each, since a frame reads that of its state.
+    struct alignas(64) Plan {
+        /// The clip of a state that has one, kept in place so that reading it costs no other line.
+        Point only;
+        /// Those of a blend, among `points`.
+        int firstPoint = 0;
+        int pointCount = 1;
+        int blendParameter = -1;
+        float speed = 1;
+        bool reverse = false;
+        std::span<const StateMachine::Exit> exits;
+    };
     /// The two clips of a state that its blend parameter lies between.
     struct Mixture {
-        const Clip& heavier;
-        const Clip& lighter;
+        const Point& heavier;
+        const Point& lighter;
         float lighterWeight;
     };
 
-    Mixture MixtureOf(const StateMachine::State& state) const;
+    std::span<Point> PointsOf(Plan& plan);
+    std::span<const Point> PointsOf(const Plan& plan) const;
+    Mixture MixtureOf(const Plan& plan) const;
     StateInfo InfoOf(int state, float progress) const;
     void TellBehaviours();
-    void TakeTransition();
+    void TakeTransition(const Plan& plan);
 
     // What every frame reads comes first.
-    const StateMachine::Layer& layer;
-    Animator& animator;
-    List<float>& parameters;
+
     /// The state whose behaviours were last told that it began, or -1, and how far it has come.
     int told = -1;
     float toldProgress = 0;
     bool mustTell = false;
+    /// By state.
+    List<Plan> plans;
+    /// Of the blends.
+    List<Point> points;
+    /// The tests of the layer's transitions.
+    std::span<const TransitionCondition::Test> tests;
+    Animator& animator;
+    List<float>& parameters;
     FadeStack playing;
     RigPose heavierPose;
+    const StateMachine::Layer& layer;
     /// By state.
     List<List<Ref<StateBehaviour>>> behaviours;
 };

@@ -73,20 +73,26 @@ bool Crosses(float phase, float from, float to, bool loop) {
 
 }  // namespace
 
-void Rig::Bind(Node& root, const Clip& clip) {
-    if (Find(clip)) return;
-    BoundClip& bound = clips.emplace_back();
+int Rig::Bind(Node& root, const Clip& clip) {
+    if (const int known = Find(clip); known >= 0) return known;
     clipKeys.push_back({&clip, clip});
-    for (const Track& track : clip.tracks.all) Guarded(nullptr, [&] { BindTrack(root, clip, track, bound); });
+    BoundClip bound{.numbers = {numbers.Count()}, .steps = {steps.Count()}, .loop = clip.loop};
+    for (const Track& track : clip.tracks.all) Guarded(nullptr, [&] { BindTrack(root, clip, track); });
 
     const Ref<Node> top = root.Root();
     Reader reader(root, &root, {&top, 1});
+    bound.calls.first = calls.Count();
     for (const Clip::Call& call : clip.calls.all) {
-        Guarded(nullptr, [&] { bound.calls.push_back({PhaseOf(clip, call.time), ReadCall(call.binding, reader)}); });
+        Guarded(nullptr, [&] { calls.push_back({PhaseOf(clip, call.time), ReadCall(call.binding, reader)}); });
     }
+    bound.numbers.count = numbers.Count() - bound.numbers.first;
+    bound.steps.count = steps.Count() - bound.steps.first;
+    bound.calls.count = calls.Count() - bound.calls.first;
+    clips.push_back(bound);
+    return clips.Count() - 1;
 }
 
-void Rig::BindTrack(Node& root, const Clip& clip, const Track& track, BoundClip& bound) {
+void Rig::BindTrack(Node& root, const Clip& clip, const Track& track) {
     int number = 0;
     const int index = Include(AnimatedField(root, track, number));
     const AnimatedField& field = fields[index];
@@ -99,22 +105,23 @@ void Rig::BindTrack(Node& root, const Clip& clip, const Track& track, BoundClip&
             values.push_back(reader.ReadValue(key.value, field.GetValueType()));
             stepped.steps.push_back({PhaseOf(clip, track, key), values.Count() - 1});
         }
-        bound.steps.push_back(std::move(stepped));
+        steps.push_back(std::move(stepped));
         return;
     }
 
     const bool single = number != AnimatedField::kAllNumbers;
-    List<List<Curve::Key>> keys;
+    // By number.
+    List<List<Curve::Key>> curves;
     for (const Track::Key& key : track.keys) {
-        const List<float> numbers = ReadNumbers(key.value, field, single, reader);
-        if (keys.empty()) keys.resize(numbers.size());
-        if (keys.size() != numbers.size()) throw ContentError(key.value, "each key needs as many numbers as the first");
-        for (int i = 0; i < keys.Count(); ++i) keys[i].push_back({PhaseOf(clip, track, key), numbers[i]});
+        const List<float> read = ReadNumbers(key.value, field, single, reader);
+        if (curves.empty()) curves.resize(read.size());
+        if (curves.size() != read.size()) throw ContentError(key.value, "each key needs as many numbers as the first");
+        for (int i = 0; i < curves.Count(); ++i) curves[i].push_back({PhaseOf(clip, track, key), read[i]});
     }
-    for (int i = 0; i < keys.Count(); ++i) {
-        const int firstKey = bound.keys.Count();
-        MakeCurve(keys[i], track.ease.value_or(clip.ease.kind), clip.loop, bound.keys);
-        bound.numbers.push_back({index, single ? number : i, track.relative, firstKey, bound.keys.Count() - firstKey});
+    for (int i = 0; i < curves.Count(); ++i) {
+        const int firstKey = keys.Count();
+        MakeCurve(curves[i], track.ease.value_or(clip.ease.kind), clip.loop, keys);
+        numbers.push_back({index, single ? number : i, track.relative, firstKey, keys.Count() - firstKey});
     }
 }
 
@@ -129,13 +136,12 @@ int Rig::Include(AnimatedField field) {
     return index;
 }
 
-const Rig::BoundClip* Rig::Find(const Clip& clip) const {
-    // A clip that died may have left its address to another. Its slot, unlike the clip's own first line, has just
-    // been read by whoever handed the clip in.
+int Rig::Find(const Clip& clip) const {
+    // A clip that died may have left its address to another.
     for (int i = 0; i < clipKeys.Count(); ++i) {
-        if (clipKeys[i].address == &clip && clipKeys[i].clip.Target() == &clip) return &clips[i];
+        if (clipKeys[i].address == &clip && clipKeys[i].clip.Target() == &clip) return i;
     }
-    return nullptr;
+    return -1;
 }
 
 void Rig::Rest(RigPose& pose) {
@@ -148,17 +154,16 @@ void Rig::Rest(RigPose& pose) {
     }
 }
 
-void Rig::Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) const {
-    const float forward = clip.loop ? Wrap(progress, 1) : Clamp01(progress);
+void Rig::Sample(int clip, float progress, bool reverse, RigPose& pose) const {
+    const BoundClip& bound = clips[clip];
+    const float forward = bound.loop ? Wrap(progress, 1) : Clamp01(progress);
     const float phase = reverse ? 1 - forward : forward;
-    const BoundClip& bound = *Find(clip);
-    for (const NumberTrack& track : bound.numbers) {
+    for (const NumberTrack& track : In(numbers, bound.numbers)) {
         float& number = pose[track.field].numbers[track.number];
-        const std::span<const Curve::Key> keys(bound.keys.data() + track.firstKey, track.keyCount);
-        number = Curve::At(keys, phase) + (track.relative ? number : 0);
+        number = Curve::At(In(keys, {track.firstKey, track.keyCount}), phase) + (track.relative ? number : 0);
         pose[track.field].driven |= 1u << track.number;
     }
-    for (const StepTrack& track : bound.steps) {
+    for (const StepTrack& track : In(steps, bound.steps)) {
         const auto next = std::ranges::upper_bound(track.steps.begin() + 1, track.steps.end(), phase, {}, &Step::phase);
         pose[track.field] = {.stepped = std::prev(next)->value, .driven = 1};
     }
@@ -174,15 +179,16 @@ void Rig::Apply(const RigPose& pose, bool blended) {
     poseAtRest = !blended;
 }
 
-void Rig::MakeCalls(const Clip& clip, float from, float to, bool reverse, const Object& caller) const {
-    const List<Call>& calls = Find(clip)->calls;
+void Rig::MakeCalls(int clip, float from, float to, bool reverse, const Object& caller) const {
+    const std::span<const Call> calls = In(this->calls, clips[clip].calls);
+    const bool loop = clips[clip].loop;
     // When the clip went round, the calls ahead of `from` come before those at its beginning.
     const float start = from - std::floor(from);
     for (const bool wrapped : {false, true}) {
-        for (int i = 0; i < calls.Count(); ++i) {
-            const Call& call = calls[reverse ? calls.Count() - 1 - i : i];
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const Call& call = calls[reverse ? calls.size() - 1 - i : i];
             const float phase = reverse ? 1 - call.phase : call.phase;
-            if ((phase < start) != wrapped || !Crosses(phase, from, to, clip.loop) || !caller.IsAlive()) continue;
+            if ((phase < start) != wrapped || !Crosses(phase, from, to, loop) || !caller.IsAlive()) continue;
             Guarded(&caller, [&] { call.binding.Call({}); });
         }
     }

@@ -11,22 +11,22 @@ namespace engine {
 /// clip goes round, any other holds its ends.
 class Rig {
 public:
-    /// Binds a clip, once however often it is given. Logs each track or call that leads nowhere and keeps the rest.
-    void Bind(Node& root, const Clip& clip);
+    /// Binds a clip, once however often it is given, and says which of the rig's clips it is. Logs each track or call
+    /// that leads nowhere and keeps the rest.
+    int Bind(Node& root, const Clip& clip);
 
     /// Makes `pose` the one in which nothing is driven. Each frame hands the same pose to this and then to `Apply`.
     void Rest(RigPose& pose);
-    /// Lays the clip's tracks over `pose`.
-    void Sample(const Clip& clip, float progress, bool reverse, RigPose& pose) const;
+    /// Lays the tracks of the bound clip over `pose`.
+    void Sample(int clip, float progress, bool reverse, RigPose& pose) const;
     /// `blended` says whether poses were blended into it, which leaves what nothing drove near its rest but not at it.
     void Apply(const RigPose& pose, bool blended);
     std::size_t FieldCount() const { return fields.size(); }
     /// Makes the calls that lie between two progresses, each at most once.
-    void MakeCalls(const Clip& clip, float from, float to, bool reverse, const Object& caller) const;
+    void MakeCalls(int clip, float from, float to, bool reverse, const Object& caller) const;
 
 private:
-    /// One number of a field over a pass of its clip. Its keys lie in those of the clip, so that a clip's curves are
-    /// read from one block.
+    /// One number of a field over a pass of its clip.
     struct NumberTrack {
         int field = 0;
         int number = 0;
@@ -47,19 +47,32 @@ private:
         float phase = 0;
         Binding binding;
     };
-    struct BoundClip {
-        List<NumberTrack> numbers;
-        List<Curve::Key> keys;
-        List<StepTrack> steps;
-        List<Call> calls;
+    /// A stretch of one of the rig's lists.
+    struct Slice {
+        int first = 0;
+        int count = 0;
+    };
+    /// What playing a clip reads, so that a frame reads nothing of the clip itself. Its tracks, their keys and its
+    /// calls each lie in one stretch of the rig's lists, so that a clip is read from a few short blocks. Aligned so
+    /// that each lies in one line.
+    struct alignas(32) BoundClip {
+        Slice numbers;
+        Slice steps;
+        Slice calls;
+        bool loop = false;
     };
     struct ClipKey {
         const Clip* address;
         Ref<const Clip> clip;
     };
 
-    const BoundClip* Find(const Clip& clip) const;
-    void BindTrack(Node& root, const Clip& clip, const Track& track, BoundClip& bound);
+    template <class T>
+    static std::span<const T> In(const List<T>& list, Slice slice) {
+        return {list.data() + slice.first, static_cast<std::size_t>(slice.count)};
+    }
+
+    int Find(const Clip& clip) const;
+    void BindTrack(Node& root, const Clip& clip, const Track& track);
     int Include(AnimatedField field);
 
     /// Walked in order by every `Apply`.
@@ -71,11 +84,16 @@ private:
     /// Whether the pose last applied is at rest wherever `lastDriven` is 0, so that resetting it reads only the rests
     /// of what was driven.
     bool poseAtRest = false;
-    /// Those of `clips`, so that finding one reads a single short list.
-    List<ClipKey> clipKeys;
     List<BoundClip> clips;
+    /// Of all clips.
+    List<NumberTrack> numbers;
+    List<Curve::Key> keys;
+    List<StepTrack> steps;
+    List<Call> calls;
     /// The rests and steps of the fields that cannot be blended, which poses name by index.
     List<Value> values;
+    /// Those of `clips`, so that binding a clip again finds it in a single short list. Frames never read them.
+    List<ClipKey> clipKeys;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ public:
         if (layer.states.empty()) throw ContentError(states, "a layer needs at least one state");
         for (int i = 0; i < layer.states.Count(); ++i) layer.states[i].transitions = ReadExits(states.items[i]);
         if (anyState) layer.anyState = ReadTransitions(*anyState);
+        for (int i = 0; i < layer.states.Count(); ++i) GatherExits(i);
         return std::move(layer);
     }
 
@@ -126,6 +127,27 @@ private:
             for (const Data& name : except->AsList()) transition.except.push_back(RequireState(name, name.AsText()));
         }
         return transition;
+    }
+
+    void GatherExits(int index) {
+        State& state = layer.states[index];
+        state.firstExit = layer.exits.Count();
+        const auto add = [&](const Transition& transition, bool needsTrigger) {
+            const List<TransitionCondition::Test>& tests = transition.condition.Tests();
+            layer.exits.push_back({.firstTest = layer.tests.Count(),
+                                   .testCount = tests.Count(),
+                                   .after = transition.after.value_or(-kInfinity),
+                                   .needsTrigger = needsTrigger,
+                                   .target = transition.target,
+                                   .fadeSeconds = transition.fadeSeconds});
+            layer.tests.insert(layer.tests.end(), tests.begin(), tests.end());
+        };
+        for (const Transition& transition : layer.anyState) {
+            // A flag that stays on would otherwise restart its state every frame.
+            if (!transition.except.Contains(index)) add(transition, transition.target == index);
+        }
+        for (const Transition& transition : state.transitions) add(transition, false);
+        state.exitCount = layer.exits.Count() - state.firstExit;
     }
 
     int RequireState(const Data& where, const std::string& name) const {

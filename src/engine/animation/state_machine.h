@@ -6,6 +6,7 @@
 #include "engine/animation/condition.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/content/asset_container.h"
+#include "engine/math/scalar.h"
 
 namespace engine {
 
@@ -25,20 +26,35 @@ public:
         float fadeSeconds = 0;
     };
 
+    /// A transition as a frame tests it in one state: an any-state one that the state is not excepted from, or one
+    /// of the state's own.
+    struct Exit {
+        /// Among the layer's `tests`.
+        int firstTest = 0;
+        int testCount = 0;
+        /// The passes that must have been played first.
+        float after = -kInfinity;
+        /// Only a trigger restarts the state that is already playing.
+        bool needsTrigger = false;
+        int target = 0;
+        float fadeSeconds = 0;
+    };
+
     struct BlendPoint {
         float position = 0;
         Ref<Clip> clip;
     };
 
     struct State {
-        // What is read every frame comes first, so that a playing state costs one line.
-
         /// One clip, or the clips of a blend by rising position.
         List<BlendPoint> clips;
         int blendParameter = -1;
         float speed = 1;
         bool reverse = false;
         List<Transition> transitions;
+        /// Among the layer's `exits`.
+        int firstExit = 0;
+        int exitCount = 0;
         std::string name;
         std::string tag;
         List<Ref<StateBehaviour>> behaviours;
@@ -52,6 +68,10 @@ public:
         List<State> states;
         List<Transition> anyState;
         std::string name;
+        /// The transitions of each state in the order in which they are tested, and the tests of their conditions,
+        /// so that what a frame tests lies in two short blocks.
+        List<Exit> exits;
+        List<TransitionCondition::Test> tests;
     };
 
     static void Describe(Type<StateMachine>& type);

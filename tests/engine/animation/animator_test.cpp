@@ -235,6 +235,28 @@ any: {fallen: {when: down or again, except: [safe]}})");
     EXPECT_EQ(State(), "safe");
 }
 
+TEST_F(AnimatorTest, AnExitTimeHoldsATransitionBackAndAConditionCountsOnTheFrameItComesTrue) {
+    Animate(R"(
+parameters: {ready: false}
+states:
+  wind: {length: 1, speed: 2, go: {strike: {when: ready, after: 0.5}}}
+  strike: {})");
+    animator->SetFlag("ready", true);
+    Run(3 * kTick);
+    EXPECT_EQ(State(), "wind");
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 0.5f);
+    Run(kTick);
+    EXPECT_EQ(State(), "strike");
+
+    animator->Play("wind");
+    animator->SetFlag("ready", false);
+    Run(1);
+    EXPECT_EQ(State(), "wind");
+    animator->SetFlag("ready", true);
+    Run(kTick);
+    EXPECT_EQ(State(), "strike");
+}
+
 TEST_F(AnimatorTest, PlayingTheCurrentStateRestartsItOnlyWithATime) {
     Animate("states: {go: {length: 2, tracks: {.: {x: {linear: [0, 8]}}}}}");
     Run(1);
