@@ -40,11 +40,19 @@ GlStream::~GlStream() {
     glDeleteVertexArrays(1, &layout);
 }
 
+void GlStream::Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity) const {
+    const auto size = static_cast<GLsizeiptr>(bytes.size());
+    // A device would have to finish the previous batch before its storage could be written again, so it gets fresh
+    // storage each time. In software the vertices have been read by the time a draw call returns, and fresh storage
+    // would cost an allocation, and for a large batch a mapping of new pages, every time.
+    if (inSoftware && bytes.size() <= capacity) return glBufferSubData(target, 0, size, bytes.data());
+    glBufferData(target, size, bytes.data(), GL_STREAM_DRAW);
+    capacity = bytes.size();
+}
+
 void GlStream::Draw(Primitive primitive, std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices) {
-    // Fresh storage each time, so that the device never has to finish the previous batch first.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, std::as_bytes(vertices), vertexCapacity);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexCapacity);
     glDrawRangeElements(primitive == Primitive::Lines ? GL_LINES : GL_TRIANGLES, 0, vertices.size() - 1,
                         static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
 

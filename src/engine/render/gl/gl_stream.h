@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -29,9 +30,14 @@ public:
     void Draw(Primitive primitive, std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices);
 
 private:
+    /// Puts `bytes` into the buffer bound to `target`, whose storage holds `capacity` bytes.
+    void Fill(unsigned target, std::span<const std::byte> bytes, std::size_t& capacity) const;
+
     unsigned layout = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    std::size_t vertexCapacity = 0;
+    std::size_t indexCapacity = 0;
     bool inSoftware;
     std::size_t indicesWaiting = 0;
 };
