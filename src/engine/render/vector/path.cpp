@@ -10,13 +10,28 @@ constexpr float kQuarterTurn = 90;
 constexpr float kBoundsPrecision = 1e-3f;
 
 void FlattenCubic(std::span<const Vec2, 4> p, float tolerance, List<Vec2>& points) {
-    // Wang's bound on the error of equal steps. Rounding down as well as up spares small pictures many corners.
+    // Wang's bound: equal steps stray from the curve by at most this much, times the square of the step.
     const float bend = std::max(Length(p[0] - 2.f * p[1] + p[2]), Length(p[1] - 2.f * p[2] + p[3]));
-    const int steps = std::min(RoundToInt(std::sqrt(0.75f * bend / tolerance)), kMostStepsInCurve);
-    for (int step = 1; step < steps; ++step) {
-        const float t = static_cast<float>(step) / steps;
-        const Vec2 middle = Mix(p[1], p[2], t);
-        points.push_back(Mix(Mix(Mix(p[0], p[1], t), middle, t), Mix(middle, Mix(p[2], p[3], t), t), t));
+    const float worstStray = 0.75f * bend;
+    // Rounding down as well as up spares small pictures many corners.
+    if (RoundToInt(std::sqrt(worstStray / tolerance)) > 1) {
+        // Chords lie inside a curve. Corners pushed out by half the chords' sag let them straddle it instead, so a
+        // step may sag twice as far, and half steps at the ends keep those within the tolerance as well.
+        const int steps = std::min(std::max(RoundToInt(std::sqrt(worstStray / (2 * tolerance))), 1), kMostStepsInCurve);
+        const float step = 1.f / static_cast<float>(steps);
+        const Vec2 a = p[0] - 2.f * p[1] + p[2];
+        const Vec2 b = p[1] - 2.f * p[2] + p[3];
+        for (int i = 0; i < steps; ++i) {
+            const float t = (static_cast<float>(i) + 0.5f) * step;
+            const Vec2 middle = Mix(p[1], p[2], t);
+            const Vec2 point = Mix(Mix(Mix(p[0], p[1], t), middle, t), Mix(middle, Mix(p[2], p[3], t), t), t);
+            const Vec2 heading = Mix(Mix(p[1] - p[0], p[2] - p[1], t), Mix(p[2] - p[1], p[3] - p[2], t), t);
+            const Vec2 bending = 6.f * Mix(a, b, t);
+            // Across the curve only: along it, the corner would just slide.
+            const float length = LengthSquared(heading);
+            const Vec2 across = length > 0 ? bending - heading * (Dot(bending, heading) / length) : Vec2();
+            points.push_back(point - across * (step * step / 16));
+        }
     }
     points.push_back(p[3]);
 }
