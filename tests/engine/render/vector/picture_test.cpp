@@ -170,8 +170,9 @@ TEST_F(PictureTest, ContentPlacesTintsAndBatchesPictures) {
     EXPECT_THAT(At(70, 12), Shows("#ffffff"));
     EXPECT_EQ(Drawing::DrawCallCount(), 1);
 
+    const Ref<PictureDrawer> big = On<PictureDrawer>("Big");
     const std::size_t before = AllocationCount();
-    EXPECT_EQ(On<PictureDrawer>("Big")->picture->GeometryFor(210).triangles.Count(), 10 * 3);
+    EXPECT_EQ(big->picture->GeometryFor(210).triangles.Count(), 10 * 3);
     EXPECT_EQ(AllocationCount(), before);
 }
 
