@@ -23,6 +23,7 @@ constexpr float kNarrowestTrigger = 0.1f;
 constexpr float midPoint = 0.2f;
 constexpr float inverseMidPoint = 1 - midPoint;
 constexpr int kRows = 3;
+constexpr float kRowV[kRows] = {1, inverseMidPoint, 0};
 
 }  // namespace
 
@@ -52,6 +53,7 @@ engine::RectCollider& WaterAnimator::boxCollider() {
 void WaterAnimator::Init() {
     if (!mesh) mesh = engine::Mesh::Create();
     frameUpdated = false;
+    laidOut = {};
     meshRenderer().mesh = mesh;
 
     engine::RectCollider& box = boxCollider();
@@ -122,23 +124,52 @@ float WaterAnimator::SurfaceHeight(int column) const {
            std::sin(elapsedTimeB + x * amplitudeB) * waveScaleB;
 }
 
-void WaterAnimator::BuildMesh(engine::Geometry& shape) const {
+void WaterAnimator::BuildMesh(engine::Geometry& shape) {
+    const Layout layout{.firstColumn = minSegmentX,
+                        .lastColumn = maxSegmentX,
+                        .firstX = minRoundedX,
+                        .lastX = maxRoundedX,
+                        .spacing = segmentSize.x,
+                        .depth = size.y};
+    const bool laid = layout == laidOut && shape.vertices.Count() == kRows * (maxSegmentX - minSegmentX + 1);
+    laid ? RaiseSurface(shape) : LayColumns(shape);
+    const engine::Affine mirror = uvTransform.Matrix();
+    if (!laid || mirror != laidMirror) MirrorView(shape, mirror);
+    laidOut = layout;
+    laidMirror = mirror;
+}
+
+void WaterAnimator::LayColumns(engine::Geometry& shape) const {
     constexpr engine::Color32 kClear{.a = 0};
     shape.Clear();
     for (int column = minSegmentX; column <= maxSegmentX; ++column) {
         const float x = ColumnX(column);
-        const float u = engine::InverseLerp(minRoundedX, maxRoundedX, x);
-        const int top = shape.AddVertex({x, SurfaceHeight(column), 0}, {}, {u, 1});
-        shape.AddVertex({x, -size.y * midPoint, 0}, kClear, {u, inverseMidPoint});
-        shape.AddVertex({x, -size.y, 0}, kClear, {u, 0});
+        const float u = ColumnU(column);
+        const int top = shape.AddVertex({x, SurfaceHeight(column), 0}, {}, {u, kRowV[0]});
+        shape.AddVertex({x, -size.y * midPoint, 0}, kClear, {u, kRowV[1]});
+        shape.AddVertex({x, -size.y, 0}, kClear, {u, kRowV[2]});
         if (column == minSegmentX) continue;
         for (const int corner : {top, top + 1}) {
             shape.AddTriangle(corner, corner - kRows, corner - kRows + 1);
             shape.AddTriangle(corner - kRows + 1, corner + 1, corner);
         }
     }
-    const engine::Affine mirror = uvTransform.Matrix();
-    for (const Vec2& uv : shape.uv) shape.uv2.push_back(mirror.MapPoint(uv));
+}
+
+void WaterAnimator::RaiseSurface(engine::Geometry& shape) const {
+    for (int column = minSegmentX; column <= maxSegmentX; ++column) {
+        shape.vertices[kRows * (column - minSegmentX)].y = SurfaceHeight(column);
+    }
+}
+
+// Works from the columns rather than from the mesh's uv, which need not be read again.
+void WaterAnimator::MirrorView(engine::Geometry& shape, const engine::Affine& mirror) const {
+    shape.uv2.resize(shape.vertices.size());
+    int vertex = 0;
+    for (int column = minSegmentX; column <= maxSegmentX; ++column) {
+        const float u = ColumnU(column);
+        for (const float v : kRowV) shape.uv2[vertex++] = mirror.MapPoint({u, v});
+    }
 }
 
 void WaterAnimator::OnPhysicsStep() {

@@ -50,11 +50,16 @@ public:
 
 private:
     float ColumnX(int column) const { return minColliderX + static_cast<float>(column) * segmentSize.x; }
+    /// Across the part in view.
+    float ColumnU(int column) const { return engine::InverseLerp(minRoundedX, maxRoundedX, ColumnX(column)); }
     float SurfaceHeight(int column) const;
     void FindVisibleColumns();
     void PlaceTrigger();
     void AimReflection();
-    void BuildMesh(engine::Geometry& shape) const;
+    void BuildMesh(engine::Geometry& shape);
+    void LayColumns(engine::Geometry& shape) const;
+    void RaiseSurface(engine::Geometry& shape) const;
+    void MirrorView(engine::Geometry& shape, const engine::Affine& mirror) const;
 
     engine::Ref<engine::RectCollider> _boxCollider;
     engine::Ref<engine::Mesh> mesh;
@@ -78,6 +83,19 @@ private:
     int maxSegmentX = 0;
     float minRoundedX = 0;
     float maxRoundedX = 0;
+
+    // What the mesh was last laid out for: while the columns and the view stay, only the surface row is rewritten.
+    struct Layout {
+        int firstColumn = 0;
+        int lastColumn = -1;
+        float firstX = 0;
+        float lastX = 0;
+        float spacing = 0;
+        float depth = 0;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout laidOut;
+    engine::Affine laidMirror;
 };
 
 }  // namespace Ruvek

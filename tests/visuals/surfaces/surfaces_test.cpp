@@ -50,6 +50,28 @@ TEST_F(SurfacesTest, WaterBuildsOnlyWhatIsInView) {
     EXPECT_NEAR(shape.uv2.back().y, 0.9f, 1e-3f);
 }
 
+TEST_F(SurfacesTest, WaterThatLivedThroughTheViewsMovesIsBuiltAsIfAnew) {
+    constexpr std::string_view kWater =
+        "{{name: {}, position: [0, {}], components: {{WaterAnimator: {{size: [40, 2], speed: 0}}}}}}";
+    LookAt({0.2f, 0});
+    Load(fmt::format(kWater, "Old", 0));
+    RunFrames();
+    LookAt({3.1f, 0});
+    RunFrames();
+    LookAt({3.11f, 0.1f});  // Within a column: only the reflection moves.
+    RunFrames();
+    Load(fmt::format(kWater, "New", 0));
+    RunFrames();
+
+    const engine::Geometry& old = ShapeOn(NodeNamed("Old"));
+    const engine::Geometry& fresh = ShapeOn(NodeNamed("New"));
+    EXPECT_EQ(old.vertices, fresh.vertices);
+    EXPECT_EQ(old.colors, fresh.colors);
+    EXPECT_EQ(old.uv, fresh.uv);
+    EXPECT_EQ(old.uv2, fresh.uv2);
+    EXPECT_EQ(old.triangles, fresh.triangles);
+}
+
 TEST_F(SurfacesTest, WaterOfAnOddWidthLeavesNoGapAtTheEdgeOfTheView) {
     constexpr float kLeftEnd = -5.05f;
     LookAt({kLeftEnd + 9.7f + 5, 0});

@@ -68,6 +68,7 @@ void ParticleEmitter::Describe(Type<ParticleEmitter>& type) {
 void ParticleEmitter::Play() {
     if (!GetNode().IsActive() || (playing && looping)) return;
     playing = true;
+    Wake(Hook::LateFrame);
     burstDue = true;
     roundTime = 0;
     birthsOwed = 0;
@@ -84,13 +85,15 @@ void ParticleEmitter::Clear() {
 }
 
 void ParticleEmitter::Emit(int count) {
-    if (!GetNode().IsActive()) return;
+    if (!GetNode().IsActive() || count <= 0) return;
+    Wake(Hook::LateFrame);
     for (; count > 0 && particles.Count() < limit; --count) particles.push_back(Newborn());
 }
 
 void ParticleEmitter::SetParticles(std::span<const Particle> newParticles) {
     particles.assign(newParticles.begin(), newParticles.end());
     filledByHand = true;
+    Wake(Hook::LateFrame);
 }
 
 void ParticleEmitter::OnEnable() {
@@ -101,6 +104,8 @@ void ParticleEmitter::OnEnable() {
 void ParticleEmitter::OnLateFrame() {
     const float seconds = Clock::Delta() * playbackSpeed;
     if (!std::exchange(filledByHand, false) && seconds > 0) Advance(seconds);
+    // Until a round or a particle comes, there is nothing to move or give birth to.
+    if (!playing && particles.empty()) Rest(Hook::LateFrame);
 }
 
 void ParticleEmitter::OnDisable() {

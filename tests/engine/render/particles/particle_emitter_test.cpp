@@ -49,6 +49,32 @@ TEST_F(ParticleTest, ARoundBurstsOnceAndEnds) {
     EXPECT_TRUE(emitter->Particles().empty());
 }
 
+TEST_F(ParticleTest, AnIdleEmitterRestsUntilPlayedEmittedOrFilled) {
+    const auto emitter = LoadEmitter("playOnEnable: false, looping: false, rate: 0, burst: 3, lifetime: 0.5");
+    RunFrames();
+    EXPECT_TRUE(emitter->IsResting(Hook::LateFrame));
+
+    emitter->Play();
+    RunFrames();
+    EXPECT_EQ(emitter->Particles().Count(), 3);
+    RunSeconds(1);
+    EXPECT_TRUE(emitter->Particles().empty());
+    EXPECT_TRUE(emitter->IsResting(Hook::LateFrame));
+
+    emitter->Emit(2);
+    RunFrames(2);
+    ASSERT_EQ(emitter->Particles().Count(), 2);
+    EXPECT_LT(emitter->Particles()[0].remaining, 0.5f);
+    RunSeconds(1);
+    EXPECT_TRUE(emitter->IsResting(Hook::LateFrame));
+
+    const Particle one[] = {{.lifetime = 1, .remaining = 1}};
+    emitter->SetParticles(one);
+    RunFrames(2);
+    ASSERT_EQ(emitter->Particles().Count(), 1);
+    EXPECT_LT(emitter->Particles()[0].remaining, 1);
+}
+
 TEST_F(ParticleTest, ParticlesLeaveAlongTheNodeAndFallInTheWorld) {
     for (const bool inWorld : {true, false}) {
         const auto emitter = LoadEmitter(
