@@ -6,6 +6,15 @@
 #include "visuals/late_order.h"
 
 namespace Ruvek {
+namespace {
+
+/// Stores the value and tells whether it was there already.
+template <class T>
+bool Keep(T& slot, const T& value) {
+    return std::exchange(slot, value) == value;
+}
+
+}  // namespace
 
 void LineRendererPoint::Describe(engine::Type<LineRendererPoint>& type) {
     type.Field("point", &LineRendererPoint::point)
@@ -37,18 +46,28 @@ void LineRenderer::UpdateMesh() {
 }
 
 void LineRenderer::Line(std::span<const LineRendererPoint> linePoints, bool closeLine) {
-    _positions.clear();
-    halfWidths.clear();
-    _colors.clear();
-    for (const LineRendererPoint& entry : linePoints) {
-        if (!entry.point) return;
-        _positions.push_back(GetNode().PointToLocal(entry.point->Position()));
-        halfWidths.push_back(entry.size / 2);
-        _colors.push_back(ToColor32(entry.color));
+    // The stroke is laid again only when what it is laid from has changed; most of the time its nodes stand still.
+    bool same = laid && mesh && closeLine == laidClosed && _positions.size() == linePoints.size();
+    _positions.resize(linePoints.size());
+    halfWidths.resize(linePoints.size());
+    _colors.resize(linePoints.size());
+    for (std::size_t i = 0; i < linePoints.size(); ++i) {
+        const LineRendererPoint& entry = linePoints[i];
+        if (!entry.point) {
+            laid = false;
+            return;
+        }
+        same &= Keep(_positions[i], GetNode().PointToLocal(entry.point->Position()));
+        same &= Keep(halfWidths[i], entry.size / 2);
+        same &= Keep(_colors[i], ToColor32(entry.color));
     }
+    if (same) return;
     if (!mesh) mesh = engine::Mesh::Create();
     const StrokeMeshOptions options{.renormalizeAverage = true, .closeLine = closeLine};
     StrokeMeshUtils::Line(_positions, halfWidths, _colors, options, buffers, *mesh);
+    // Too few points are warned about in each frame, as nothing was laid.
+    laid = linePoints.size() >= 2;
+    laidClosed = closeLine;
 }
 
 }  // namespace Ruvek

@@ -18,7 +18,7 @@ struct LineRendererPoint {
     float size = 1;
 };
 
-/// Draws straight strokes from node to node, anew in each frame.
+/// Draws straight strokes from node to node, anew in each frame in which one of them has moved or changed.
 class LineRenderer : public engine::Component {
 public:
     static void Describe(engine::Type<LineRenderer>& type);
@@ -37,6 +37,9 @@ public:
 
 private:
     engine::Ref<engine::Mesh> mesh;
+    // What the mesh was laid from.
+    bool laid = false;
+    bool laidClosed = false;
     engine::List<engine::Vec3> _positions;
     engine::List<float> halfWidths;
     engine::List<engine::Color32> _colors;
