@@ -67,7 +67,8 @@ void Passes::Leave(Component& component) {
 }
 
 void Passes::SetResting(Component& component, Hook hook, bool resting) {
-    const int index = component.componentPassIndex[IndexOf(hook)];
+    // One that has never been live has no index yet.
+    const int index = component.componentLive ? component.componentPassIndex[IndexOf(hook)] : kNotInPass;
     if (index == kNotInPass || hook == Hook::Start) return;
     PassOf(hook).resting[index] = resting;
     if (resting) {

@@ -118,6 +118,17 @@ TEST_F(SceneGraph, ARestingComponentIsPassedByUntilWokenAndKeepsItsPlace) {
     EXPECT_EQ(Tally::Take(), "a.frame b.frame c.frame b.late");
 }
 
+TEST_F(SceneGraph, OneThatWasNeverLiveNeitherRestsNorWakesAnother) {
+    Load("[{name: a, components: {Probe: {notes: frame}}}, {name: off, components: {Probe: {enabled: false}}}]");
+    const auto a = On<Probe>("a"), off = On<Probe>("off");
+    a->Rest(Hook::Frame);
+    off->Wake(Hook::Frame);
+    off->Rest(Hook::LateFrame);
+    RunFrames();
+    EXPECT_EQ(Tally::Take(), "");
+    EXPECT_FALSE(off->IsResting(Hook::LateFrame));
+}
+
 TEST_F(SceneGraph, AFailingCallbackIsLoggedOnceAndTheFrameGoesOn) {
     Load("[{name: a, components: {Probe: }}, {name: b, components: {Probe: {notes: frame}}}]");
     const auto probe = On<Probe>("a");
