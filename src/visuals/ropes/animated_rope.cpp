@@ -50,6 +50,22 @@ void AnimatedRope::Init() {
 void AnimatedRope::OnLateFrame() {
     CreateLine(false);
     _isDirty = false;
+    if (MayRest()) RestUntilChanged();
+}
+
+bool AnimatedRope::MayRest() const {
+    // A missing or disabled handle is read in every frame, and a rope without two handles keeps its drawer empty.
+    const auto steady = [](const engine::Ref<AnimatedRopeHandle>& handle) {
+        return handle && handle->IsLive() && !handle->isDirty();
+    };
+    return _handles.Count() >= 2 && std::ranges::all_of(_handles, steady);
+}
+
+void AnimatedRope::RestUntilChanged() {
+    for (const auto& handle : _handles) handle->WakeOnChange(*this);
+    // Once its placement has been read, the node tells of its next move.
+    GetNode().PlacementVersion();
+    Rest(engine::Hook::LateFrame);
 }
 
 void AnimatedRope::OnDestroy() {
@@ -101,9 +117,10 @@ void AnimatedRope::Sample() {
         const AnimatedRopeHandle& from = *_handles[before];
         const AnimatedRopeHandle& to = *_handles[std::min(before + 1, lastHandle)];
 
-        const engine::Color tint = ToColor(ToColor32(Lerp(from.color, to.color, blend)));
+        const engine::Color tint = ToColor(ToColor32(Lerp(from.color(), to.color(), blend)));
         _controlColors[i] = ToColor32(tint * gradient.At(t) * color);
-        _strokeWidths[i] = strokeScale / 2 * engine::Lerp(from.strokeScale, to.strokeScale, blend) * strokeWidth.At(t);
+        _strokeWidths[i] =
+            strokeScale / 2 * engine::Lerp(from.strokeScale(), to.strokeScale(), blend) * strokeWidth.At(t);
     }
 }
 

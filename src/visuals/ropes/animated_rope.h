@@ -15,14 +15,18 @@ namespace Ruvek {
 class AnimatedRopeHandle;
 
 /// Draws a smooth stroke through its handles, with the `MeshDrawer` on its node. It is rebuilt only when a handle
-/// changes or after `SetDirty`: when the rope's own node moves, the finished mesh just moves with it.
+/// changes or after `SetDirty`: when the rope's own node moves, the finished mesh just moves with it. In between it
+/// rests, and its handles wake it.
 class AnimatedRope : public engine::Component {
 public:
     static void Describe(engine::Type<AnimatedRope>& type);
 
     void Init();
-    /// Call it after changing one of the rope's own fields.
-    void SetDirty() { _isDirty = true; }
+    /// Call it after changing one of the rope's own fields, `_handles` too.
+    void SetDirty() {
+        _isDirty = true;
+        Wake(engine::Hook::LateFrame);
+    }
     /// Rebuilds if anything is dirty, or when forced. An empty handle slot leaves the old mesh standing.
     void CreateLine(bool force);
     void GenerateMesh();
@@ -40,10 +44,13 @@ public:
     void OnWake() override { Init(); }
     void OnEnable() override { Init(); }
     void OnLateFrame() override;
+    /// Its length is measured in its own space.
+    void OnMoved() override { Wake(engine::Hook::LateFrame); }
     void OnDestroy() override;
 
     /// Raised in each rebuild, before the vertices are laid.
     engine::Event<> onPreRender;
+    /// Call `SetDirty` after changing it.
     engine::List<engine::Ref<AnimatedRopeHandle>> _handles;
     int tessellation = 1;
     /// Samples for each handle on a rope 10 units long. A shorter rope gets fewer in proportion.
@@ -71,6 +78,9 @@ public:
 private:
     /// False at an empty slot.
     bool ReadHandles();
+    /// Whether the next frame would find all as it is now, unless a handle, the node or `SetDirty` says otherwise.
+    bool MayRest() const;
+    void RestUntilChanged();
     void Sample();
 
     engine::Ref<engine::Mesh> mesh;

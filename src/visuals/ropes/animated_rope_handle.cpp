@@ -2,15 +2,30 @@
 
 #include "engine/content/type.h"
 #include "visuals/late_order.h"
+#include "visuals/ropes/animated_rope.h"
 
 namespace Ruvek {
 
 RUVEK_REGISTER(AnimatedRopeHandle);
 
 void AnimatedRopeHandle::Describe(engine::Type<AnimatedRopeHandle>& type) {
-    type.Field("strokeScale", &AnimatedRopeHandle::strokeScale)
-        .Field("color", &AnimatedRopeHandle::color)
+    type.Property("strokeScale", &AnimatedRopeHandle::strokeScale, &AnimatedRopeHandle::SetStrokeScale)
+        .Property("color", &AnimatedRopeHandle::color, &AnimatedRopeHandle::SetColor)
         .Order(engine::Hook::LateFrame, LateOrder::kRopeHandles);
+}
+
+void AnimatedRopeHandle::SetStrokeScale(float scale) {
+    if (std::exchange(_strokeScale, scale) != scale) Wake(engine::Hook::LateFrame);
+}
+
+void AnimatedRopeHandle::SetColor(engine::Color tint) {
+    if (std::exchange(_color, tint) != tint) Wake(engine::Hook::LateFrame);
+}
+
+void AnimatedRopeHandle::WakeOnChange(AnimatedRope& rope) {
+    std::erase_if(ropes, [](const engine::Ref<AnimatedRope>& other) { return !other; });
+    const bool known = std::ranges::any_of(ropes, [&](const auto& other) { return other.LeadsTo(rope); });
+    if (!known) ropes.emplace_back(rope);
 }
 
 void AnimatedRopeHandle::OnLateFrame() {
@@ -22,9 +37,18 @@ void AnimatedRopeHandle::OnLateFrame() {
         lastMatrix = node.WorldMatrix();
         lastPlacement = placement;
     }
-    _isDirty = strokeScale != lastStrokeScale || color != lastColor || moved;
-    lastStrokeScale = strokeScale;
-    lastColor = color;
+    _isDirty = _strokeScale != lastStrokeScale || _color != lastColor || moved;
+    lastStrokeScale = _strokeScale;
+    lastColor = _color;
+    // Reading the placement above has the node tell us of its next move.
+    _isDirty ? WakeRopes() : Rest(engine::Hook::LateFrame);
+}
+
+// Ropes come after handles in the late frame, so they hear of it in the same frame.
+void AnimatedRopeHandle::WakeRopes() {
+    for (const auto& rope : ropes) {
+        if (AnimatedRope* target = rope.Get()) target->Wake(engine::Hook::LateFrame);
+    }
 }
 
 }  // namespace Ruvek

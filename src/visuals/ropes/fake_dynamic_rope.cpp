@@ -32,6 +32,7 @@ void FakeDynamicRope::OnWake() {
     AnimatedRope& animatedRope = *Get<AnimatedRope>();
     midPoint = engine::Node::Create("MidPointHandle", GetNode())->Add<AnimatedRopeHandle>();
     animatedRope._handles = {startPoint, midPoint, endPoint};
+    animatedRope.SetDirty();
 }
 
 void FakeDynamicRope::OnEnable() {

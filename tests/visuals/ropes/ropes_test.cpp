@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/body.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/edge_collider.h"
@@ -54,7 +56,7 @@ TEST_F(RopesTest, RebuildsOnlyWhenAHandleChanges) {
     RunFrames(3);
     EXPECT_EQ(builds, 1);
 
-    On<AnimatedRopeHandle>("End")->color = engine::kBlack;
+    On<AnimatedRopeHandle>("End")->SetColor(engine::kBlack);
     RunFrames(3);
     EXPECT_EQ(builds, 2);
 
@@ -69,6 +71,45 @@ TEST_F(RopesTest, RebuildsOnlyWhenAHandleChanges) {
     EXPECT_EQ(builds, 3);
     EXPECT_TRUE(rope.meshRenderer->mesh);
     EXPECT_EQ(rope.ropeLength(), 0);
+}
+
+TEST_F(RopesTest, AStillRopeAndItsHandlesRestUntilOneOfThemChanges) {
+    AnimatedRope& rope = LoadRope("{from: visuals/rope}");
+    NodeNamed("Start").SetParent({});
+    NodeNamed("End").SetParent({});
+    RunFrames(2);
+    AnimatedRopeHandle& start = *On<AnimatedRopeHandle>("Start");
+    AnimatedRopeHandle& end = *On<AnimatedRopeHandle>("End");
+    const auto resting = [&] {
+        return rope.IsResting(engine::Hook::LateFrame) && start.IsResting(engine::Hook::LateFrame) &&
+               end.IsResting(engine::Hook::LateFrame);
+    };
+    ASSERT_TRUE(resting());
+
+    const std::function<void()> changes[] = {
+        [] { NodeNamed("End").SetPosition(Vec2(0, -3)); },
+        [&] { start.SetStrokeScale(2); },
+        [&] { end.SetColor(engine::kBlack); },
+        [&] { rope.SetDirty(); },
+    };
+    for (const auto& change : changes) {
+        const int before = builds;
+        change();
+        RunFrames(3);
+        EXPECT_EQ(builds, before + 1);
+        EXPECT_TRUE(resting());
+    }
+    EXPECT_THAT(rope.fullPositions().back(), IsNear(Vec2(0, -3)));
+
+    // The length is measured in the rope's space, and up to a missing handle; neither rebuilds it.
+    const int built = builds;
+    rope.GetNode().SetLocalScale(Vec3(3));
+    RunFrames();
+    EXPECT_FLOAT_EQ(rope.ropeLength(), 1);
+    engine::DestroyNow(NodeNamed("End"));
+    RunFrames();
+    EXPECT_EQ(rope.ropeLength(), 0);
+    EXPECT_EQ(builds, built);
 }
 
 TEST_F(RopesTest, ALoopOfHandlesHasNoCornerAtItsJoint) {
@@ -158,6 +199,32 @@ children: [{name: Tip, position: [2, 0]}]
     EXPECT_THAT(ShapeOn(*line).vertices[1], IsNear(Vec3(0.5f, 0, 0)));
     EXPECT_THAT(ShapeOn(*line).vertices[3], IsNear(Vec3(1.5f * 0.8f, 4, 3)));
     EXPECT_EQ(ShapeOn(*line).colors[3].g, 0);
+}
+
+TEST_F(RopesTest, LineIsLaidAgainWhenAPointMovesOrChanges) {
+    Load(R"(
+- {name: Line, components: {LineRenderer: {points: [{point: .}, {point: ../Tip}]}}}
+- {name: Tip, position: [2, 0]}
+)");
+    const engine::Ref<engine::Node> line = NodeNamed("Line");
+    LineRenderer& renderer = *line->Get<LineRenderer>();
+    const std::function<void()> changes[] = {
+        [] { NodeNamed("Tip").SetPosition(Vec2(3, 1)); },
+        [&] { renderer.points[1].color = engine::kBlack; },
+        [&] { renderer.points[1].size = 2; },
+        [&] { line->SetPosition(Vec2(0, 1)); },
+    };
+    RunFrames();
+    for (const auto& change : changes) {
+        // A mark that only laying the stroke again wipes out.
+        engine::Mesh& mesh = *line->Get<engine::MeshDrawer>()->mesh;
+        mesh.Edit().vertices[0] = Vec3(9);
+        RunFrames(2);
+        EXPECT_EQ(mesh.Shape().vertices[0], Vec3(9));
+        change();
+        RunFrames();
+        EXPECT_NE(mesh.Shape().vertices[0], Vec3(9));
+    }
 }
 
 TEST_F(RopesTest, LineShowsNothingUntilItHasTwoPoints) {
