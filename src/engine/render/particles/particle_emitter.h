@@ -56,14 +56,8 @@ public:
     Ref<Picture> picture;
     bool inWorld = true;
     int limit = 500;
-
     bool playOnEnable = true;
-    bool emitting = true;  ///< While it is off a round goes on, but nothing is born.
-    bool looping = true;
     bool prewarm = false;  ///< A loop starts as if it had been playing for a lifetime.
-    float duration = 1;
-    float rate = 10;
-    int burst = 0;
 
     // What a particle is born with. Each `Vec2` but `area` is the least and the most of a random value.
     Vec2 area;  ///< The size of a rectangle around the node.
@@ -78,13 +72,19 @@ public:
     Vec2 spin;
     List<Color> colors;
 
-    // What happens to it.
+    // What happens to it. The curves are only read for drawing.
+    Curve sizeOverLife = Curve::Flat(1);
+    Gradient colorOverLife;
     Vec2 gravity;  ///< In the world.
     float drag = 0;
     float flutter = 0;  ///< How hard it is blown about.
-    Curve sizeOverLife = Curve::Flat(1);
-    Gradient colorOverLife;
-    /// Last, beside what every late frame reads even while nothing plays.
+
+    // The round, last, beside the state that each late frame of a playing emitter reads with it.
+    bool emitting = true;  ///< While it is off a round goes on, but nothing is born.
+    bool looping = true;
+    float duration = 1;
+    float rate = 10;
+    int burst = 0;
     float playbackSpeed = 1;
 
 private:
