@@ -99,7 +99,9 @@ void BalloonAnimator::OnFrame() {
     balloonGraphics->GetNode().SetLocalScale(balloonOriginalScale * destinationInflation);
 
     engine::Node& middle = midPoint->GetNode();
-    middle.SetPosition(engine::Lerp(middle.Position(), MidPointTarget(), engine::Clock::Delta() * kMidPointEasing));
+    const engine::Vec3 eased =
+        engine::Lerp(middle.Position(), MidPointTarget(), engine::Clock::Delta() * kMidPointEasing);
+    midPointPlacer.Place(middle, eased);
 }
 
 engine::Vec3 BalloonAnimator::MidPointTarget() const {

@@ -2,6 +2,7 @@
 
 #include "engine/math/curve.h"
 #include "engine/scene/component.h"
+#include "visuals/ropes/still_placer.h"
 
 namespace engine {
 class Animator;
@@ -38,14 +39,11 @@ public:
     void OnPhysicsStep() override { Simulate(); }
     void OnFrame() override;
 
-    engine::Ref<engine::Animator> animator;
+    // Laid out for the cache: what the frame and the physics step read comes first, with the state they keep.
     engine::Ref<engine::PictureDrawer> balloonGraphics;
     engine::Ref<AnimatedRopeHandle> ground;
     engine::Ref<AnimatedRopeHandle> midPoint;
-    engine::Ref<AnimatedRope> rope;
     engine::Ref<engine::Body> balloon;
-    engine::Ref<engine::CircleCollider> balloonCollider;
-    engine::Ref<engine::CircleCollider> tapCollider;
     /// From 0 to 1. It scales the string's length, and through `inflationCurve` the picture.
     float inflation = 1;
     engine::Curve inflationCurve = engine::Curve::Line();
@@ -55,6 +53,19 @@ public:
     float dampening = 0.9f;
     /// Scales the lift.
     float gravity = 1;
+
+private:
+    engine::Vec2 balloonVelocity;
+    engine::Vec2 ropeVelocity;
+    engine::Vec2 midPointDestionation;
+    engine::Vec3 balloonOriginalScale;
+    StillPlacer midPointPlacer;
+
+public:
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<AnimatedRope> rope;
+    engine::Ref<engine::CircleCollider> balloonCollider;
+    engine::Ref<engine::CircleCollider> tapCollider;
     BalloonEvent OnInflate;
     BalloonEvent OnDeflate;
     BalloonEvent onPop;
@@ -65,10 +76,6 @@ private:
 
     bool _interactable = true;
     bool _collide = true;
-    engine::Vec2 balloonVelocity;
-    engine::Vec2 ropeVelocity;
-    engine::Vec2 midPointDestionation;
-    engine::Vec3 balloonOriginalScale;
 };
 
 }  // namespace Ruvek

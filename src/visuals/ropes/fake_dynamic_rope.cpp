@@ -45,7 +45,7 @@ void FakeDynamicRope::OnFrame() {
     const engine::Vec2 eased = engine::Damp(middle.Position2D(), GetMidPointPosition(), velocity, kSettlingSeconds,
                                             engine::Clock::Delta(), speed);
     const float depth = (startPoint->GetNode().Position().z + endPoint->GetNode().Position().z) / 2;
-    middle.SetPosition(engine::Vec3(eased, depth));
+    midPointPlacer.Place(middle, engine::Vec3(eased, depth));
 }
 
 }  // namespace Ruvek

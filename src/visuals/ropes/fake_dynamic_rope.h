@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "visuals/ropes/still_placer.h"
 
 namespace Ruvek {
 
@@ -29,6 +30,7 @@ public:
 
 private:
     engine::Vec2 velocity;
+    StillPlacer midPointPlacer;
 };
 
 }  // namespace Ruvek

@@ -9,6 +9,7 @@
 #include "visuals/ropes/balloon_animator.h"
 #include "visuals/ropes/electric_rope_animator.h"
 #include "visuals/ropes/line_renderer.h"
+#include "visuals/ropes/still_placer.h"
 #include "visuals/staged_test.h"
 
 namespace Ruvek {
@@ -147,6 +148,28 @@ TEST_F(RopesTest, SlackRopeSagsAndLags) {
     EXPECT_THAT(middle.Position().x, testing::AllOf(testing::Gt(1.1f), testing::Le(2)));
     RunSeconds(15);
     EXPECT_THAT(middle.Position2D(), IsNear(Vec2(6, -0.4f)));
+}
+
+TEST_F(RopesTest, APlacerPutsANodeBackOnceItOrAnAncestorMoved) {
+    Load("{name: Parent, children: [{name: Child}]}");
+    engine::Node& parent = NodeNamed("Parent");
+    engine::Node& child = NodeNamed("Child");
+    const std::function<void()> moves[] = {
+        [&] { child.SetLocalPosition(Vec3(0)); },
+        [&] { parent.SetPosition(Vec2(5, 5)); },
+        [&] { parent.SetLocalScale(Vec3(2)); },
+        [&] { parent.SetAngle(90); },
+    };
+    StillPlacer placer;
+    const Vec3 spot(1, 2, 0);
+    placer.Place(child, spot);
+    for (const auto& move : moves) {
+        move();
+        placer.Place(child, spot);
+        EXPECT_THAT(child.Position(), IsNear(spot));
+    }
+    placer.Place(parent, spot);
+    EXPECT_THAT(parent.Position(), IsNear(spot));
 }
 
 TEST_F(RopesTest, ChainHangsByItsLinksAndFollowsItsEnds) {
