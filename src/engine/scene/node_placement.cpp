@@ -57,12 +57,18 @@ void Node::SetRotation(Quat rotation) {
 void Node::SetLocalRotation(Quat rotation) {
     if (rotation == localRotation) return;
     localRotation = glm::normalize(rotation);
-    localAngles = ToEuler(localRotation);
+    anglesStale = true;
     Moved();
 }
 
+Vec3 Node::LocalAngles() const {
+    if (std::exchange(anglesStale, false)) localAngles = ToEuler(localRotation);
+    return localAngles;
+}
+
 void Node::SetLocalAngles(Vec3 angles) {
-    if (std::exchange(localAngles, angles) == angles) return;
+    if (LocalAngles() == angles) return;
+    localAngles = angles;
     localRotation = angles.x == 0 && angles.y == 0 ? AboutZ(angles.z) : FromEuler(angles);
     Moved();
 }
@@ -77,10 +83,11 @@ void Node::SetAngle(float degrees) {
 }
 
 float Node::LocalAngle() const {
-    return WrapDegrees(localAngles.z);
+    return WrapDegrees(LocalAngles().z);
 }
 void Node::SetLocalAngle(float degrees) {
-    SetLocalAngles({localAngles.x, localAngles.y, degrees});
+    const Vec3 angles = LocalAngles();
+    SetLocalAngles({angles.x, angles.y, degrees});
 }
 Vec3 Node::Right() const {
     return DirectionToWorld({1, 0, 0});

@@ -165,6 +165,28 @@ TEST_F(SceneGraph, ReparentingKeepsTheWorldPlacementAndChangesScene) {
     EXPECT_EQ(node->Position2D(), Vec2(5, 1));
 }
 
+TEST_F(SceneGraph, ARotationGivenAsSuchReportsItsAnglesWhenAsked) {
+    const Ref<Node> node = Node::Create("turned");
+    const Quat tilted = FromEuler({30, 40, 50});
+    node->SetLocalRotation(tilted);
+    EXPECT_EQ(node->LocalAngles(), ToEuler(glm::normalize(tilted)));
+    node->SetLocalRotation(AboutZ(-90));
+    EXPECT_NEAR(node->LocalAngle(), 270, 1e-3f);
+
+    // Turning about z keeps the other two angles of a rotation that came as a quaternion.
+    node->SetLocalRotation(tilted);
+    const Vec3 angles = node->LocalAngles();
+    node->SetLocalRotation(AboutZ(10));
+    node->SetLocalRotation(tilted);
+    node->SetLocalAngle(20);
+    EXPECT_EQ(node->LocalAngles(), Vec3(angles.x, angles.y, 20));
+
+    // The same angles again are no move.
+    const unsigned version = node->PlacementVersion();
+    node->SetLocalAngles(node->LocalAngles());
+    EXPECT_EQ(node->PlacementVersion(), version);
+}
+
 TEST_F(SceneGraph, SearchesSeeBaseClassesOnActiveNodesDepthFirst) {
     const auto root = Load(R"(
 children:
