@@ -206,6 +206,7 @@ private:
     void RetireSubtree();
     void SetWorldScale(Vec3 scale);
     void Moved();
+    void TellMove();
     void Refresh() const;
 
     // Laid out for the cache: a node is 16-byte aligned, so the matrix with `stale` after it always takes two lines,

@@ -1,3 +1,4 @@
+#include "engine/content/type_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -22,8 +23,19 @@ float WrapDegrees(float degrees) {
 // A stale node's descendants are stale too, and have been told.
 void Node::Moved() {
     if (std::exchange(stale, true)) return;
-    if (movesHeard > 0) NotifyOwn(&Component::OnMoved);
+    if (movesHeard > 0) TellMove();
     for (const Ref<Node>& child : children) child->Moved();
+}
+
+// Only the components whose type hears moves are told, so the search ends once the last of them has been passed.
+void Node::TellMove() {
+    int untold = movesHeard;
+    for (int i = 0; i < components.Count() && untold > 0; ++i) {
+        Component* component = components[i].Get();
+        if (!component || !component->GetType().HearsMoves()) continue;
+        --untold;
+        if (component->IsLive()) Guarded(component, [&] { component->OnMoved(); });
+    }
 }
 
 void Node::Refresh() const {
