@@ -1,7 +1,7 @@
 #include "engine/input/actions.h"
 
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -39,8 +39,11 @@ struct Reading {
 };
 using Readings = std::array<Reading, 2>;
 
-std::uint32_t HashOf(std::string_view name) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+/// The first characters and the length, which tell the names apart before they are compared whole.
+std::uint64_t KeyOf(std::string_view name) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, name.data(), std::min(name.size(), sizeof key));
+    return key ^ (std::uint64_t{name.size()} << 56);
 }
 
 /// The player's own choice, one control to a line, unless it cannot be read.
@@ -73,7 +76,7 @@ struct Table {
             actions.push_back({binding.name,
                                binding.deadZone,
                                {MakeSide(binding, ActionSide::Positive), MakeSide(binding, ActionSide::Negative)}});
-            nameHashes.push_back(HashOf(binding.name));
+            nameKeys.push_back(KeyOf(binding.name));
         }
         readings.resize(actions.size());
     }
@@ -81,16 +84,16 @@ struct Table {
     std::vector<Action> actions;
     // By the index in `actions`. Game code asks for actions by name in every frame: these keep that to a few lines
     // of memory instead of one for each action passed on the way.
-    std::vector<std::uint32_t> nameHashes;
+    std::vector<std::uint64_t> nameKeys;
     std::vector<Readings> readings;
 };
 
 Static<Table> table;
 
 std::size_t IndexOf(std::string_view name) {
-    const std::uint32_t hash = HashOf(name);
-    for (std::size_t i = 0; i < table->nameHashes.size(); ++i) {
-        if (table->nameHashes[i] == hash && table->actions[i].name == name) return i;
+    const std::uint64_t key = KeyOf(name);
+    for (std::size_t i = 0; i < table->nameKeys.size(); ++i) {
+        if (table->nameKeys[i] == key && table->actions[i].name == name) return i;
     }
     throw std::out_of_range(fmt::format("there is no action \"{}\"", name));
 }
