@@ -81,8 +81,10 @@ private:
         Ref<const Clip> clip;
     };
 
+    /// An empty stretch reads nothing of the list.
     template <class T>
     static std::span<const T> In(const List<T>& list, Slice slice) {
+        if (slice.count == 0) return {};
         return {list.data() + slice.first, static_cast<std::size_t>(slice.count)};
     }
 
@@ -90,18 +92,8 @@ private:
     void BindTrack(Node& root, const Clip& clip, const Track& track);
     int Include(AnimatedField field);
 
-    // What a frame reads comes first.
-    List<BoundClip> clips;
-    /// Of all clips.
-    List<NumberTrack> numbers;
-    List<Curve::Key> keys;
-    List<StepTrack> steps;
-    /// Walked in order by every `Apply`.
-    List<AnimatedField> fields;
-    /// By field, what the last pose drove.
-    List<unsigned> lastDriven;
-    /// Each field's rest, so that a pose is reset by one copy.
-    RigPose rest;
+    // What a frame reads comes first: all that a pose kept as it was needs, then what sampling reads.
+
     /// Whether the pose last applied is at rest wherever `lastDriven` is 0, so that resetting it reads only the rests
     /// of what was driven.
     bool poseAtRest = false;
@@ -112,6 +104,17 @@ private:
     /// them.
     int settledCount = 0;
     std::array<int, kSettledClips> settledClips{};
+    /// Walked in order by every `Apply`.
+    List<AnimatedField> fields;
+    /// Each field's rest, so that a pose is reset by one copy.
+    RigPose rest;
+    List<BoundClip> clips;
+    /// Of all clips.
+    List<NumberTrack> numbers;
+    List<Curve::Key> keys;
+    List<StepTrack> steps;
+    /// By field, what the last pose drove.
+    List<unsigned> lastDriven;
     List<Call> calls;
     /// The rests and steps of the fields that cannot be blended, which poses name by index.
     List<Value> values;
