@@ -48,6 +48,18 @@ void Component::UpdateLiveness() {
     Guarded(this, [&] { live ? OnEnable() : OnDisable(); });
 }
 
+void Component::Rest(Hook hook) {
+    Passes::SetResting(*this, hook, true);
+}
+
+void Component::Wake(Hook hook) {
+    Passes::SetResting(*this, hook, false);
+}
+
+bool Component::IsResting(Hook hook) const {
+    return componentResting & (1u << static_cast<int>(hook));
+}
+
 void Component::SayGoodbye() {
     if (std::exchange(componentDying, true)) return;
     UpdateLiveness();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/base/list.h"
@@ -36,6 +37,13 @@ public:
     bool HasWoken() const { return componentWoken; }
     /// Enabled on an active node: true from just before `OnEnable` to just before `OnDisable`.
     bool IsLive() const { return componentLive; }
+
+    /// While a live component has nothing to do in a repeating hook, it can rest from it: the pass then passes it by
+    /// without reading it. After `Wake` it is called in its place again, in the running pass too if its turn has not
+    /// come. Going out of its passes (disabled, inactive) wakes it.
+    void Rest(Hook hook);
+    void Wake(Hook hook);
+    bool IsResting(Hook hook) const;
 
     /// Runs the routine up to its first wait. It stops with the node's deactivation, not with this component's
     /// disabling; on an inactive node it does not start.
@@ -107,6 +115,8 @@ private:
     bool componentHadRoutines = false;
     unsigned componentSerial = 0;
     std::array<int, kHookCount> componentPassIndex{};
+    /// A bit for each hook that it rests from.
+    std::uint8_t componentResting = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
 
     static void Join(Component& component);
     static void Leave(Component& component);
+    /// Only for a member of the hook's pass; see `Component::Rest`.
+    static void SetResting(Component& component, Hook hook, bool resting);
 
     /// Whether `a` is called before `b`.
     static bool Precedes(Hook hook, const Component& a, const Component& b);

@@ -85,6 +85,39 @@ TEST_F(SceneGraph, OneEnabledDuringAPassJoinsTheNextPassAfterItsStart) {
     EXPECT_EQ(Tally::Take(), "b.start b.late");
 }
 
+TEST_F(SceneGraph, ARestingComponentIsPassedByUntilWokenAndKeepsItsPlace) {
+    Load(R"(
+- {name: a, components: {Probe: {notes: frame}}}
+- {name: b, components: {Probe: {notes: frame late}}}
+- {name: c, components: {Probe: {notes: frame}}}
+)");
+    RunFrames();
+    Tally::Take();
+    const auto a = On<Probe>("a"), b = On<Probe>("b"), c = On<Probe>("c");
+    b->Rest(Hook::Frame);
+    RunFrames();
+    EXPECT_EQ(Tally::Take(), "a.frame c.frame b.late");
+    EXPECT_TRUE(b->IsResting(Hook::Frame));
+    EXPECT_FALSE(b->IsResting(Hook::LateFrame));
+
+    // Leaving the pass wakes it, and it comes back in its old place.
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    EXPECT_FALSE(b->IsResting(Hook::Frame));
+    RunFrames();
+    EXPECT_EQ(Tally::Take(), "a.frame b.frame c.frame b.late");
+
+    // Woken after its turn, it is called from the next pass; woken before its turn, in the same one.
+    b->Rest(Hook::Frame);
+    c->onFrame.Listen(c.Get(), [b] { b->Wake(Hook::Frame); });
+    RunFrames(2);
+    EXPECT_EQ(Tally::Take(), "a.frame c.frame b.late a.frame b.frame c.frame b.late");
+    b->Rest(Hook::Frame);
+    a->onFrame.Listen(a.Get(), [b] { b->Wake(Hook::Frame); });
+    RunFrames();
+    EXPECT_EQ(Tally::Take(), "a.frame b.frame c.frame b.late");
+}
+
 TEST_F(SceneGraph, AFailingCallbackIsLoggedOnceAndTheFrameGoesOn) {
     Load("[{name: a, components: {Probe: }}, {name: b, components: {Probe: {notes: frame}}}]");
     const auto probe = On<Probe>("a");
