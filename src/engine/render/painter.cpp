@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
@@ -20,8 +19,10 @@ namespace {
 constexpr std::size_t kBatchVertices = 1 << 14;
 
 // A software rasteriser fills unblended pixels for less, and may drop what lay under a tile that an unblended triangle
-// covers whole, so the large opaque insides of shapes are worth a batch of their own.
+// covers whole, so the large opaque insides of shapes are worth a batch of their own. Each costs up to two more draw
+// calls a frame, hence the limit.
 constexpr float kSolidRunPixels = 128 * 128;
+constexpr int kMostSolidRuns = 8;
 
 Color32 Multiplied(Color32 a, Color32 b) {
     const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
@@ -81,7 +82,7 @@ void Painter::Draw(const Geometry& geometry, std::span<const int> indices, const
     if (first < 0 || last >= geometry.vertices.Count() || indices.size() % 3 != 0) {
         throw std::out_of_range("each triangle needs three indices into the vertices");
     }
-    if (!PaintsSolid(brush)) return AddTriangles(geometry, indices, placement, brush, false);
+    if (solidRunsLeft == 0 || !PaintsSolid(brush)) return AddTriangles(geometry, indices, placement, brush, false);
 
     // Runs of opaque triangles, in the order given, between the blended ones.
     const std::span<const Color32> colors = geometry.colors;
@@ -92,7 +93,7 @@ void Painter::Draw(const Geometry& geometry, std::span<const int> indices, const
     };
     const Mat4 toTarget = toClip * placement;
     std::size_t blendedFrom = 0;
-    for (std::size_t corner = 0; corner < indices.size();) {
+    for (std::size_t corner = 0; corner < indices.size() && solidRunsLeft > 0;) {
         if (!isOpaque(corner)) {
             corner += 3;
             continue;
@@ -102,10 +103,11 @@ void Painter::Draw(const Geometry& geometry, std::span<const int> indices, const
         for (; corner < indices.size() && isOpaque(corner); corner += 3) {
             area += PixelArea(geometry, indices.subspan(corner).first<3>(), toTarget);
         }
-        if (!TakesSolidRun(area)) continue;
+        if (area < kSolidRunPixels) continue;
         AddTriangles(geometry, indices.subspan(blendedFrom, runStart - blendedFrom), placement, brush, false);
         AddTriangles(geometry, indices.subspan(runStart, corner - runStart), placement, brush, true);
         blendedFrom = corner;
+        --solidRunsLeft;
     }
     AddTriangles(geometry, indices.subspan(blendedFrom), placement, brush, false);
 }
@@ -186,9 +188,6 @@ void Painter::PopMask() {
 void Painter::StartFrame() {
     drawCalls = 0;
     solidRunsLeft = kMostSolidRuns;
-    // Scenery is drawn from far to near, so the first large runs are often small beside the ground that comes last.
-    solidRunThreshold = largestRuns.back();
-    largestRuns.fill(0);
 }
 
 void Painter::Begin(GlSurface* newTarget, const Mat4& newToClip) {
@@ -249,18 +248,6 @@ bool Painter::PaintsSolid(const Brush& brush) const {
         if (property.kind == ShaderProperty::Kind::Texture && material.GetTexture(property.name)) return false;
     }
     return code.IndexOf(kColorProperty) < 0 || material.GetVector(kColorProperty).w >= 1;
-}
-
-bool Painter::TakesSolidRun(float area) {
-    if (area < kSolidRunPixels) return false;
-    const auto place = std::ranges::upper_bound(largestRuns, area, std::greater());
-    if (place != largestRuns.end()) {
-        std::shift_right(place, largestRuns.end(), 1);
-        *place = area;
-    }
-    if (solidRunsLeft == 0 || area <= solidRunThreshold) return false;
-    --solidRunsLeft;
-    return true;
 }
 
 float Painter::PixelArea(const Geometry& geometry, std::span<const int, 3> corners, const Mat4& toTarget) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -71,17 +70,12 @@ public:
     int drawCalls = 0;
 
 private:
-    /// How many large opaque runs a frame may draw unblended. Each costs up to two more draw calls.
-    static constexpr int kMostSolidRuns = 8;
-
     /// Ends the batch unless it can take `vertexCount` more vertices with this brush, blended or not as `solid` says.
     void Continue(Primitive kind, const Brush& brush, int vertexCount, bool solid = false);
     void AddTriangles(const Geometry& geometry, std::span<const int> indices, const Mat4& placement, const Brush& brush,
                       bool solid);
     /// Whether the brush gives a pixel the colour of an opaque vertex as it is, so that blending would change nothing.
     bool PaintsSolid(const Brush& brush) const;
-    /// Counts an opaque run of `area` pixels among the frame's largest, and says whether it may go unblended.
-    bool TakesSolidRun(float area);
     /// Roughly the pixels that a triangle covers on the target; none if it reaches behind the eye.
     float PixelArea(const Geometry& geometry, std::span<const int, 3> corners, const Mat4& toTarget) const;
     void AddVertices(const Geometry& geometry, int first, int end, const Mat4& placement, Color tint);
@@ -107,10 +101,6 @@ private:
     bool batchIsSolid = false;
     /// How many more large opaque runs may have batches of their own in this frame.
     int solidRunsLeft = 0;
-    /// The areas of this frame's largest opaque runs so far, largest first: one more than may go unblended.
-    std::array<float, kMostSolidRuns + 1> largestRuns{};
-    /// The last of those in the frame before: only runs larger than it go unblended, so that the largest get the turns.
-    float solidRunThreshold = 0;
     Mat4 toClip;
     Vec2 targetSize;
     std::optional<ClipRect> clip;

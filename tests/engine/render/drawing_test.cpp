@@ -159,22 +159,6 @@ vec4 Shade() { return color * _Color * Sample(_MainTex, uv); }
     EXPECT_TRUE(std::ranges::equal(solid.Pixels(), reference.Pixels()));
 }
 
-TEST_F(DrawingTest, TheLargestOpaqueShapesGoUnblendedThoughSmallerOnesComeFirst) {
-    // Nine opaque squares, each large enough to go unblended, come before the largest, which lies between two
-    // translucent ones: unblended it is a draw call of its own between theirs.
-    for (int i = 0; i < 9; ++i) AddSquare(kRed, {}, 17)->sortingOrder = i;
-    AddSquare({0, 0, 1, 0.5f}, {}, 2)->sortingOrder = 9;
-    AddSquare(kGreen, {}, 20)->sortingOrder = 10;
-    AddSquare({0, 0, 1, 0.5f}, {}, 2)->sortingOrder = 11;
-
-    // Before a frame has shown which shapes are largest, the first ones take all the turns.
-    RunFrames();
-    EXPECT_EQ(Drawing::DrawCallCount(), 2);
-    const Image shot = Shot();
-    EXPECT_EQ(Drawing::DrawCallCount(), 3);
-    EXPECT_THAT(shot.At(100, 5), Shows("#00ff00"));
-}
-
 TEST_F(DrawingTest, CamerasDrawByDepthAndClearOnlyWhenAsked) {
     AddSquare(kRed);
     const auto other = AddCamera();
