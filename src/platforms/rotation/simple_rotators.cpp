@@ -49,8 +49,20 @@ void RotateByPosition::Describe(engine::Type<RotateByPosition>& type) {
 
 void RotateByPosition::Face() {
     // The target may be handed over by the scene only after this wakes.
-    if (!m_TargetPosition) return;
-    GetNode().SetAngle(-engine::AngleBetween(Vec3(1, 0, 0), m_TargetPosition->Position() - GetNode().Position()));
+    engine::Node* target = m_TargetPosition.Get();
+    if (!target) return;
+    engine::Node& node = GetNode();
+    const unsigned targetPlacement = target->PlacementVersion();
+    const unsigned placement = node.PlacementVersion();
+    if (still && still->target.LeadsTo(*target) && still->targetPlacement == targetPlacement &&
+        still->placement == placement) {
+        return;
+    }
+    node.SetAngle(-engine::AngleBetween(Vec3(1, 0, 0), target->Position() - node.Position()));
+    still.reset();
+    if (node.PlacementVersion() == placement && target->PlacementVersion() == targetPlacement) {
+        still = Still{*target, targetPlacement, placement};
+    }
 }
 
 void RotateOnCall::Describe(engine::Type<RotateOnCall>& type) {

@@ -65,6 +65,14 @@ private:
     void OnFrame() override { Face(); }
 
     void Face();
+
+    /// The placements of both nodes when a turn last changed nothing: while they stay, turning changes nothing.
+    struct Still {
+        engine::RefBase target;
+        unsigned targetPlacement = 0;
+        unsigned placement = 0;
+    };
+    std::optional<Still> still;
 };
 
 /// Turns its node smoothly when asked to.
