@@ -54,15 +54,13 @@ void RotateByPosition::Face() {
     engine::Node& node = GetNode();
     const unsigned targetPlacement = target->PlacementVersion();
     const unsigned placement = node.PlacementVersion();
-    if (still && still->target.LeadsTo(*target) && still->targetPlacement == targetPlacement &&
-        still->placement == placement) {
+    // Neither node was written since the last turn began, so that turn changed nothing, and this one would not either.
+    if (seen && seen->target.LeadsTo(*target) && seen->targetPlacement == targetPlacement &&
+        seen->placement == placement) {
         return;
     }
+    seen = Seen{*target, targetPlacement, placement};
     node.SetAngle(-engine::AngleBetween(Vec3(1, 0, 0), target->Position() - node.Position()));
-    still.reset();
-    if (node.PlacementVersion() == placement && target->PlacementVersion() == targetPlacement) {
-        still = Still{*target, targetPlacement, placement};
-    }
 }
 
 void RotateOnCall::Describe(engine::Type<RotateOnCall>& type) {

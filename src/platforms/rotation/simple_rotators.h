@@ -66,13 +66,13 @@ private:
 
     void Face();
 
-    /// The placements of both nodes when a turn last changed nothing: while they stay, turning changes nothing.
-    struct Still {
+    /// The placements of both nodes when the last turn began.
+    struct Seen {
         engine::RefBase target;
         unsigned targetPlacement = 0;
         unsigned placement = 0;
     };
-    std::optional<Still> still;
+    std::optional<Seen> seen;
 };
 
 /// Turns its node smoothly when asked to.

@@ -30,16 +30,12 @@ void TapRotator::OnFrame() {
 
 void TapRotator::Approach(float share) {
     engine::Node& node = GetNode();
-    const Still now{node.PlacementVersion(), share, targetRotation, Space()};
-    if (still == now) return;
     const engine::Quat target = engine::AboutZ(targetRotation);
-    if (now.space == SpaceType::LOCAL) {
+    if (Space() == SpaceType::LOCAL) {
         node.SetLocalRotation(engine::Lerp(node.LocalRotation(), target, share));
     } else {
         node.SetRotation(engine::Lerp(node.Rotation(), target, share));
     }
-    still.reset();
-    if (node.PlacementVersion() == now.placement) still = now;
 }
 
 }  // namespace Ruvek

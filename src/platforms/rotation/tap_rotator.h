@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/events/handlers.h"
 
 namespace Ruvek {
@@ -32,17 +30,6 @@ protected:
 
     /// Turns the node by that share of the way that is left.
     void Approach(float share);
-
-private:
-    /// What a turn that changed nothing set out from. While its node's placement stays the same, so does the turn.
-    struct Still {
-        unsigned placement;
-        float share;
-        float target;
-        SpaceType space;
-        bool operator==(const Still&) const = default;
-    };
-    std::optional<Still> still;
 };
 
 }  // namespace Ruvek
