@@ -74,6 +74,7 @@ private:
     bool Moves() const;
 
     void QueueRefresh();
+    void LeaveMeetings();
     void Detach();
     void Refresh();
     void ChooseAnchor();
