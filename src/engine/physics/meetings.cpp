@@ -32,6 +32,11 @@ void TellNode(const Node& node, std::uint32_t trait, const Tell& tell) {
     }
 }
 
+void InsertSorted(List<std::uint32_t>& list, std::uint32_t value) {
+    const auto place = std::ranges::lower_bound(list, value);
+    if (place == list.end() || *place != value) list.insert(place, value);
+}
+
 bool Intersect(const b2Fixture& a, const b2Fixture& b) {
     return b2TestOverlap(a.GetShape(), 0, b.GetShape(), 0, a.GetBody()->GetTransform(), b.GetBody()->GetTransform());
 }
@@ -52,7 +57,7 @@ bool Meetings::Pair::IsIntact() const {
 Meetings::Meetings() {
     meets.fill(LayerMask::All());
     ignoredPairs.reserve(kUsualPairs);
-    leaving.reserve(kUsualPairs);
+    lapsed.reserve(kUsualPairs);
     overlaps.reserve(kUsualPairs);
     contacts.reserve(kUsualPairs);
 }
@@ -93,8 +98,7 @@ void Meetings::NoteChanged(Collider& collider) {
 }
 
 void Meetings::NoteLeaving(std::uint32_t serial) {
-    const auto place = std::ranges::lower_bound(leaving, serial);
-    if (place == leaving.end() || *place != serial) leaving.insert(place, serial);
+    InsertSorted(lapsed, serial);
 }
 
 void Meetings::Deliver(b2World& solver) {
@@ -142,17 +146,17 @@ void Meetings::FindOverlaps() {
     for (const Ref<Collider>& collider : changed) {
         if (!collider) continue;
         if (HasMovedSinceSearch(*collider)) {
-            NoteLeaving(collider->serial);
+            InsertSorted(lapsed, collider->serial);
         } else {
             collider->overlapsAreStale = false;
         }
     }
-    if (!leaving.empty()) {
+    if (!lapsed.empty()) {
         for (Pair& pair : overlaps) {
-            const auto left = [&](std::uint32_t serial) { return std::ranges::binary_search(leaving, serial); };
-            if (left(pair.serials.first) || left(pair.serials.second)) pair.found = false;
+            const auto lapses = [&](std::uint32_t serial) { return std::ranges::binary_search(lapsed, serial); };
+            if (lapses(pair.serials.first) || lapses(pair.serials.second)) pair.found = false;
         }
-        leaving.clear();
+        lapsed.clear();
     }
     for (const Ref<Collider>& collider : changed) {
         if (collider) SearchAround(*collider);

@@ -87,7 +87,9 @@ private:
 
     List<Key> ignoredPairs;  // Sorted.
     List<Ref<Collider>> changed;
-    List<std::uint32_t> leaving;  // Serials whose overlaps have to be found anew, or have ended. Sorted.
+    /// Sorted. Serials whose overlaps lapse at the next search: of colliders that moved, which then find theirs anew,
+    /// and of those that left the world.
+    List<std::uint32_t> lapsed;
     /// Sorted by serials. A pair stays until it neither meets nor, for overlaps, intersects.
     List<Pair> overlaps;
     List<Pair> contacts;
