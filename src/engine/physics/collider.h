@@ -106,10 +106,12 @@ private:
     Ref<Body> body;
     List<b2Fixture*> fixtures;
 
+    // Then what each refresh reads.
     Vec2 offset;
+    Affine shapeToAnchor;
+
     mutable bool tracedIsStale = true;
     mutable ColliderShape traced;
-    Affine shapeToAnchor;
     Affine firstPlace;
 };
 
