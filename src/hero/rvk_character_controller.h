@@ -252,6 +252,7 @@ private:
     engine::Hit CastFromFeet(int ray, float length, engine::LayerMask mask) const;
     void ResolveGround();
     void CastGroundRays();
+    void TouchPlatform(engine::Node& ground);
     void LeaveUntouchedPlatforms();
     void AverageGroundNormals();
     void CountGroundTime();

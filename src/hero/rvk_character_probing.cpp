@@ -74,7 +74,7 @@ void RVKCharacterController::CastGroundRays() {
         if (!hit) continue;
         if (hit.distance <= reach) {
             collisionState.below = true;
-            hit.collider->GetNode().Send("OnPlatformTouched", engine::Ref<RVKCharacterController>(this));
+            TouchPlatform(hit.collider->GetNode());
             groundNormal += hit.normal;
             ++groundNormalTotal;
         }
@@ -109,6 +109,14 @@ void RVKCharacterController::CountGroundTime() {
         collisionState.groundedTime = 0;
         collisionState.wasUngroundedTime = collisionState.ungroundedTime += StepTime();
         gravityScale = defaultGravityScaleUngrounded;
+    }
+}
+
+// A node has at most one platform, so it is found by type, not by asking every component for an operation by name.
+void RVKCharacterController::TouchPlatform(engine::Node& ground) {
+    if (!ground.IsActive()) return;
+    if (const engine::Ref<CorePlatform> platform = ground.Get<CorePlatform>()) {
+        engine::Guarded(platform.Target(), [&] { platform->OnPlatformTouched(*this); });
     }
 }
 

@@ -187,16 +187,16 @@ void CorePlatform::OnEnable() {
 }
 
 void CorePlatform::OnPhysicsStep() {
-    if (!masterRigidBody) return;
-    lastRotation = rotation();
-    FillPositionBuffers(position(), false);
+    engine::Body* body = masterRigidBody.Get();
+    if (!body) return;
+    lastRotation = body->Rotation();
+    FillPositionBuffers(body->Position(), false);
     FillRotationBuffers(lastRotation, false);
     if (disableRigidBodyUpdate) return;
 
-    if (!std::exchange(rotationChanged, false)) {
-        masterRigidBody->SetAngularVelocity(masterRigidBody->AngularVelocity() * preserveAngularVelocity);
-    }
-    if (!std::exchange(positionChanged, false)) SetVelocity(velocity() * preserveVelocity);
+    if (!std::exchange(rotationChanged, false))
+        body->SetAngularVelocity(body->AngularVelocity() * preserveAngularVelocity);
+    if (!std::exchange(positionChanged, false)) body->SetVelocity(body->Velocity() * preserveVelocity);
 }
 
 void CorePlatform::OnDestroy() {

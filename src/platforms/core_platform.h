@@ -56,36 +56,45 @@ public:
     /// The velocity that a rider gets in this step, and its turn in degrees a second.
     virtual engine::Vec2 MoveCharacter(RVKCharacterController& character, float& angularSpeed);
 
-    bool affectCharacters = true;
-    /// For a body that the solver moves: riders get the motion it was seen to make, and are not turned.
-    bool simulate = false;
+    // What every physics step reads comes first, so that it takes as few cache lines as it can.
+
+    /// If the scene leaves it empty, the body of the node's collider.
+    engine::Ref<engine::Body> masterRigidBody;
     /// The share of its velocity that the body keeps in a step without a request.
     float preserveVelocity = 0;
     float preserveAngularVelocity = 0;
     /// Skips that slowing.
     bool disableRigidBodyUpdate = false;
-    /// If the scene leaves it empty, the body of the node's collider.
-    engine::Ref<engine::Body> masterRigidBody;
-
-    engine::Event<RVKCharacterController&> onCharacterEnter;
-    engine::Event<RVKCharacterController&> onCharacterExit;
-
     /// Whether there was a request since the last physics step.
     bool positionChanged = false;
     bool rotationChanged = false;
-    /// The latest requests.
-    engine::Vec2 moveToPosition;
-    float moveToRotation = 0;
     /// The body's rotation at the start of the last physics step.
     float lastRotation = 0;
-    engine::Ref<engine::Collider> mainCollider2D;
-    /// The riders, in the order they came. Destroyed ones stay until somebody enters or leaves.
-    engine::List<engine::Ref<RVKCharacterController>> characters;
 
 protected:
     static constexpr int _positionBufferLength = 3;
     static constexpr int _rotationBufferLength = 3;
 
+    /// Newest first.
+    std::array<engine::Vec2, _positionBufferLength> _positionBuffer{};
+    std::array<float, _rotationBufferLength> _rotationBuffer{};
+
+public:
+    bool affectCharacters = true;
+    /// For a body that the solver moves: riders get the motion it was seen to make, and are not turned.
+    bool simulate = false;
+
+    engine::Event<RVKCharacterController&> onCharacterEnter;
+    engine::Event<RVKCharacterController&> onCharacterExit;
+
+    /// The latest requests.
+    engine::Vec2 moveToPosition;
+    float moveToRotation = 0;
+    engine::Ref<engine::Collider> mainCollider2D;
+    /// The riders, in the order they came. Destroyed ones stay until somebody enters or leaves.
+    engine::List<engine::Ref<RVKCharacterController>> characters;
+
+protected:
     void OnWake() override;
     void OnEnable() override;
     void OnPhysicsStep() override;
@@ -94,10 +103,6 @@ protected:
     /// Records one more step, or with `all` replaces the whole history.
     void FillPositionBuffers(engine::Vec2 position, bool all);
     void FillRotationBuffers(float rotation, bool all);
-
-    /// Newest first.
-    std::array<engine::Vec2, _positionBufferLength> _positionBuffer{};
-    std::array<float, _rotationBufferLength> _rotationBuffer{};
 
 private:
     void ForgetHistory();

@@ -63,5 +63,24 @@ TEST_F(TinyTweens, ItEndsWithItsOwnerAndACallbackMayEndIt) {
     EXPECT_EQ(Tally::Take(), "x 0.0");
 }
 
+TEST_F(TinyTweens, PlayedAgainAfterAllWerePausedTheyStepInTheOrderTheyCame) {
+    const auto named = [&](std::optional<TinyTween>& slot, std::string name) -> TinyTween& {
+        return slot.emplace(*owner, 10, engine::Curve(), LOOP, nullptr, [name](TinyTween&) { Tally::Note(name); });
+    };
+    std::optional<TinyTween> first;
+    std::optional<TinyTween> second;
+    named(first, "a").Pause();
+    named(second, "b").Pause();
+    RunFrames(3);
+    second->Play();
+    first->Play();
+    RunFrames();
+    first->Stop();
+    RunFrames();
+    first->Play();
+    RunFrames();
+    EXPECT_EQ(Tally::Take(), "a b b a b");
+}
+
 }  // namespace
 }  // namespace Ruvek

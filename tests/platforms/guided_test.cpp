@@ -1,3 +1,5 @@
+#include "platforms/bounds/area_movement_bounds.h"
+#include "platforms/bounds/spline_movement_bounds.h"
 #include "platforms/guided/bounded_platform.h"
 #include "platforms/guided/elevator_platform.h"
 #include "platforms/guided/spline_animation.h"
@@ -67,6 +69,22 @@ TEST_F(GuidedTest, InAnAreaItIsLeftAloneUntilItWouldLeave) {
     EXPECT_EQ(deck->velocity(), Vec2(3, 0));
     Step(200);
     EXPECT_NEAR(deck->positionX(), 1.98f, 0.021f);
+}
+
+TEST_F(GuidedTest, ItKeepsToWhicheverBoundsItIsGiven) {
+    const auto raft = LoadDeck<BoundedPlatform>(R"(SplineMovementBounds: {spline: /Path}, BoundedPlatform: {bounds: .},
+        AreaMovementBounds: {}, PolygonCollider: {trigger: true, paths: [[[-5, -5], [5, -5], [5, 5], [-5, 5]]]})");
+    const auto steer = [&](Vec2 place) {
+        raft->SetPosition(place);
+        Step(5);
+        return raft->position();
+    };
+    Step();
+    EXPECT_EQ(steer({1, 1}).y, 0);
+    raft->bounds = raft->Get<AreaMovementBounds>();
+    EXPECT_THAT(steer({1, 1}), IsNear(Vec2(1, 1)));
+    raft->bounds = raft->Get<SplineMovementBounds>();
+    EXPECT_EQ(steer({2, 1}).y, 0);
 }
 
 TEST_F(GuidedTest, ASliderCarriesItsRiderAtItsOwnSpeed) {

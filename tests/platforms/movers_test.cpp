@@ -37,6 +37,31 @@ TEST_F(MoversTest, ARepeatingSplineWrapsOnceALapEitherWay) {
     }
 }
 
+TEST_F(MoversTest, AStoppedMoverSetsOffAgainWhenActivatedOrRestarted) {
+    for (const std::string_view type : {"MovingPlatform", "MovingObject"}) {
+        SCOPED_TRACE(type);
+        const auto mover = LoadMover(type, "speed: 1");
+        const auto object = mover.As<MovingObject>();
+        engine::Node& moved = object ? *object->targetTransform : mover->GetNode();
+        Step(10);
+        mover->DeactivateMovement();
+        const float stopped = moved.Position().x;
+        Step(10);
+        EXPECT_EQ(moved.Position().x, stopped);
+        mover->ActivateMovement();
+        Step(30);
+        const float further = moved.Position().x;
+        EXPECT_GT(further, stopped + 0.5f);
+        mover->DeactivateMovement();
+        Step(10);
+        mover->MovementRestart();
+        Step(10);
+        EXPECT_GT(moved.Position().x, 0.1f);
+        EXPECT_LT(moved.Position().x, further - 0.3f);
+        mover->DeactivateMovement();
+    }
+}
+
 TEST_F(MoversTest, AWrapTakesTheRiderAlongAndLeavesTheBodyInterpolated) {
     LoadMover("MovingPlatform", "speed: 5, delay: 0.5", "Repeat");
     Spawn({0.3f, 0.02f}, 0.4f);
@@ -53,7 +78,7 @@ TEST_F(MoversTest, APlatformGathersSpeedRunsBackOnRequestAndFinishesOnce) {
     EXPECT_NEAR(deck->positionX(), 0.0004f, 1e-5);
     HoldUntil(0, [&] { return deck->positionX() >= 3; });
     mover->MoveToStart(2);
-    EXPECT_NEAR(HoldUntil(0, [&] { return !mover->movementActivated; }), 2, 0.03f);
+    EXPECT_NEAR(HoldUntil(0, [&] { return !mover->IsMovementActivated(); }), 2, 0.03f);
     EXPECT_EQ(mover->speed, 2);
     EXPECT_EQ(Tally::Take(), "");
     mover->ToogleMovement();

@@ -32,23 +32,30 @@ void TinyTween::Init() {
 
 TinyTween& TinyTween::Add(TinyTween& tween) {
     Init();
-    if (!(*motor)->tweens.Contains(&tween)) (*motor)->tweens.push_back(&tween);
+    (*motor)->Add(tween);
     return tween;
 }
 
 TinyTween& TinyTween::Remove(TinyTween& tween) {
-    if (*motor) std::ranges::replace((*motor)->tweens, &tween, nullptr);
+    if (*motor) (*motor)->Remove(tween);
     return tween;
 }
 
+void TinyTween::SetPaused(bool on) {
+    if (std::exchange(paused, on) == on || !*motor) return;
+    on ? (*motor)->Halt(*this) : (*motor)->Run(*this);
+}
+
 void TinyTween::Play() {
-    if (std::exchange(paused, false)) Call(OnStart);
+    if (!paused) return;
+    SetPaused(false);
+    Call(OnStart);
 }
 
 void TinyTween::Stop() {
     currentLoop = 0;
     progress = 0;
-    paused = true;
+    SetPaused(true);
 }
 
 void TinyTween::Restart() {
@@ -104,7 +111,7 @@ bool TinyTween::AnimationEnded() {
     } else if (wrapMode != WrapMode::ONCE) {
         currentLoop = loops;
     }
-    paused = true;
+    SetPaused(true);
     return Call(OnUpdate) && Call(OnComplete);
 }
 

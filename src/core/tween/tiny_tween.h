@@ -36,7 +36,7 @@ public:
     /// Back to the start, paused, without a callback.
     void Stop();
     void Restart();
-    void Pause() { paused = true; }
+    void Pause() { SetPaused(true); }
     /// Takes it off the motor for good and drops its callbacks.
     void Destroy();
     /// One step. The callbacks of a pass's end see `progress` before it is clamped.
@@ -57,7 +57,6 @@ public:
     float duration;
     WrapMode wrapMode;
     bool unscaledTime = false;
-    bool paused = false;
     float timeScale = 1;
     /// True is forwards.
     bool direction = true;
@@ -75,8 +74,11 @@ private:
     /// These return false when a callback ended this very object, which must then not be touched.
     bool Call(const TinyTweenDelegate& callback);
     bool AnimationEnded();
+    /// The motor steps only the tweens that run.
+    void SetPaused(bool on);
 
     engine::RefBase owner;
+    bool paused = false;
     bool destroyed = false;
     std::shared_ptr<bool> exists = std::make_shared<bool>(true);
 };

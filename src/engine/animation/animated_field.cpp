@@ -74,15 +74,14 @@ AnimatedField::AnimatedField(Node& root, const Track& track, int& number) {
     if (!object) throw failure("is no field");
     owner = *object;
 
+    chain = std::make_unique<List<const FieldInfo*>>();
     for (const TypeInfo* type = &object->GetType(); type && !names.empty(); names.RemoveAt(0)) {
-        chain.push_back(type->FindField(names[0]));
-        if (!chain.back()) throw failure("is no field");
-        type = chain.back()->type->Record();
+        chain->push_back(type->FindField(names[0]));
+        if (!chain->back()) throw failure("is no field");
+        type = chain->back()->type->Record();
     }
-    last = chain.back();
-    valueType = last->type;
-    if (valueType->kind == Value::Kind::None) throw failure("cannot be animated");
-    numberCount = CountNumbers(valueType->kind);
+    last = chain->back();
+    if (last->type->kind == Value::Kind::None) throw failure("cannot be animated");
 
     number = kAllNumbers;
     if (!names.empty()) {
@@ -97,19 +96,22 @@ AnimatedField::AnimatedField(Node& root, const Track& track, int& number) {
 void AnimatedField::FindMember(Object& object) {
     // A link that is a property hands out a copy, which cannot be kept.
     Instance instance(object);
-    for (int depth = 0; depth + 1 < chain.Count(); ++depth) {
-        const FieldInfo& field = *chain[depth];
+    for (int depth = 0; depth + 1 < chain->Count(); ++depth) {
+        const FieldInfo& field = *(*chain)[depth];
         void* self = instance.type->Upcast(instance.address, *field.owner);
         if (!field.locate || !self) return;
         instance = {*field.type->Record(), field.locate(field, self)};
     }
     direct = instance.type->Upcast(instance.address, *last->owner);
-    plain = direct && last->locate;
-    if (plain) direct = last->locate(*last, direct);
+    if (IsPlain()) direct = last->locate(*last, direct);
 }
 
 bool AnimatedField::IsSameAs(const AnimatedField& other) const {
-    return owner.Target() == other.owner.Target() && chain == other.chain;
+    return owner.Target() == other.owner.Target() && *chain == *other.chain;
+}
+
+int AnimatedField::NumberCount() const {
+    return CountNumbers(last->type->kind);
 }
 
 Value AnimatedField::Read() const {
@@ -122,6 +124,7 @@ void AnimatedField::Write(const PosedField& posed, unsigned due, const List<Valu
     if (!object) return;
 
     Value value = Get(*object);
+    const int numberCount = NumberCount();
     if (numberCount == 0) {
         const Value& step = steps[posed.stepped];
         if (!SameStep(value, step)) Set(*object, step);
@@ -135,28 +138,28 @@ void AnimatedField::Write(const PosedField& posed, unsigned due, const List<Valu
 }
 
 Value AnimatedField::Get(Object& object) const {
-    if (plain) return valueType->ToValue(direct);
+    if (IsPlain()) return last->type->ToValue(direct);
     if (direct) return last->Get({*last->owner, direct});
     return Get(object, 0);
 }
 
 void AnimatedField::Set(Object& object, const Value& value) const {
-    if (plain) return valueType->FromValue(value, direct);
+    if (IsPlain()) return last->type->FromValue(value, direct);
     if (direct) return last->Set({*last->owner, direct}, value);
     Set(object, 0, value);
 }
 
 Value AnimatedField::Get(Instance instance, int depth) const {
-    const FieldInfo& field = *chain[depth];
-    if (depth + 1 == chain.Count()) return field.Get(instance);
+    const FieldInfo& field = *(*chain)[depth];
+    if (depth + 1 == chain->Count()) return field.Get(instance);
     Value value;
     field.View(instance, [&](void* record) { value = Get({*field.type->Record(), record}, depth + 1); });
     return value;
 }
 
 void AnimatedField::Set(Instance instance, int depth, const Value& value) const {
-    const FieldInfo& field = *chain[depth];
-    if (depth + 1 == chain.Count()) return field.Set(instance, value);
+    const FieldInfo& field = *(*chain)[depth];
+    if (depth + 1 == chain->Count()) return field.Set(instance, value);
     field.Edit(instance, [&](void* record) { Set({*field.type->Record(), record}, depth + 1, value); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/animation/rig_pose.h"
 #include "engine/animation/track.h"
 #include "engine/content/type_info.h"
@@ -8,9 +10,9 @@ namespace engine {
 
 class Node;
 
-/// The described field that a track names, on a node or one of its components. A line of memory each, as a rig walks
+/// The described field that a track names, on a node or one of its components. Two to a line of memory, as a rig walks
 /// them every frame.
-class alignas(64) AnimatedField {
+class alignas(32) AnimatedField {
 public:
     static constexpr int kAllNumbers = -1;
 
@@ -18,9 +20,9 @@ public:
     AnimatedField(Node& root, const Track& track, int& number);
 
     bool IsSameAs(const AnimatedField& other) const;
-    const ValueType& GetValueType() const { return *valueType; }
+    const ValueType& GetValueType() const { return *last->type; }
     /// How many numbers it is made of; 0 when it cannot be blended.
-    int NumberCount() const { return numberCount; }
+    int NumberCount() const;
     /// What it is now; empty once its owner is gone.
     Value Read() const;
 
@@ -34,18 +36,18 @@ private:
     Value Get(Object& object) const;
     void Set(Object& object, const Value& value) const;
 
+    /// Whether `direct` is the value itself: every link is a plain member.
+    bool IsPlain() const { return direct && last->locate; }
+
     // What a write reads comes first.
     RefBase owner;
-    int numberCount = 0;
-    /// Whether `direct` is the value itself: every link is a plain member.
-    bool plain = false;
-    const ValueType* valueType = nullptr;
     const FieldInfo* last = nullptr;
     /// Found once, since the owner's members never move, and only used while `owner` is alive: the value itself, or
     /// else the part of the owner or record that `last`, a property, belongs to when the links before it are plain.
     void* direct = nullptr;
-    /// A field of the owner, then fields of the records inside it.
-    List<const FieldInfo*> chain;
+    /// A field of the owner, then fields of the records inside it. Kept apart, since only binding and the fields
+    /// that `direct` cannot reach read it.
+    std::unique_ptr<List<const FieldInfo*>> chain;
 };
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// The animator's own state of its machine. It is made on first use, which may come before the animator wakes.
-class Animator::Run {
+/// The animator's own state of its machine. It is made on first use, which may come before the animator wakes. It
+/// begins a line, so that what a frame reads of it lies in as few as can hold it.
+class alignas(64) Animator::Run {
 public:
     Run(Animator& animator, Ref<StateMachine> shared) : animator(animator), machine(shared) {
         if (!machine) return;
@@ -20,17 +21,21 @@ public:
         if (!machine) return;
         parameters.clear();
         for (const AnimationParameter& parameter : machine->Parameters()) parameters.push_back(parameter.initial);
+        ++parameterChanges;
         for (LayerPlayer& layer : layers) layer.Reset();
     }
 
-    float& Parameter(std::string_view name) {
-        const int index = machine ? FindParameter(machine->Parameters(), name) : -1;
-        if (index >= 0) return parameters[index];
-        if (std::ranges::find(missingParameters, name) == missingParameters.end()) {
-            missingParameters.emplace_back(name);
-            Log::Warning("{}: no parameter is named \"{}\"", animator.Label(), name);
-        }
-        return spare = 0;
+    float Parameter(std::string_view name) {
+        const int index = Find(name);
+        return index >= 0 ? parameters[index] : 0;
+    }
+
+    void SetParameter(std::string_view name, float value) {
+        const int index = Find(name);
+        if (index < 0) return;
+        // Most callers set the same value frame after frame, which must not set the layers testing again.
+        if (parameters[index] != value) ++parameterChanges;
+        parameters[index] = value;
     }
 
     /// `fadeSeconds` is given the state's length.
@@ -56,30 +61,56 @@ public:
         // Not at waking: the rest pose is what the other components have made of the subtree by the first frame.
         if (!bound) Bind();
         for (LayerPlayer& layer : layers) {
-            if (animator.IsLive()) layer.Advance(seconds, rig);
+            if (animator.IsLive()) layer.Advance(seconds, rig, parameterChanges);
         }
         const bool stopped =
             std::ranges::all_of(layers, [](const LayerPlayer& layer) { return layer.CurrentIndex() < 0; });
         if (stopped || !animator.IsLive()) return;
-        rig.Rest(pose);
+        std::array<int, Rig::kSettledClips> sole;
+        bool still = true;
+        const std::span<const int> clips = SoleClips(sole, still);
         bool blended = false;
-        for (LayerPlayer& layer : layers) blended |= layer.Sample(rig, pose);
+        if (rig.Rest(pose, clips, still)) {
+            for (LayerPlayer& layer : layers) blended |= layer.Sample(rig, pose);
+        }
         rig.Apply(pose, blended);
     }
+
+    // What every frame reads comes first.
 
     /// Sized once, as the machine's layers are fixed.
     List<LayerPlayer> layers;
 
 private:
-    // What every frame reads comes first.
+    int Find(std::string_view parameter) {
+        const int index = machine ? FindParameter(machine->Parameters(), parameter) : -1;
+        if (index < 0 && std::ranges::find(missingParameters, parameter) == missingParameters.end()) {
+            missingParameters.emplace_back(parameter);
+            Log::Warning("{}: no parameter is named \"{}\"", animator.Label(), parameter);
+        }
+        return index;
+    }
+
+    /// The clip of each layer in `clips`, when each lays one over the pose unmixed; otherwise empty. `still` is
+    /// cleared unless each would lay what it laid last time.
+    std::span<const int> SoleClips(std::array<int, Rig::kSettledClips>& clips, bool& still) const {
+        if (layers.size() > clips.size()) return {};
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            clips[i] = layers[i].SoleClip(still);
+            if (clips[i] < 0) return {};
+        }
+        return std::span(clips).first(layers.size());
+    }
+
     Animator& animator;
     bool bound = false;
-    List<float> parameters;
+    unsigned parameterChanges = 0;
     RigPose pose;
     Rig rig;
+    /// Read by a frame only for blends and transitions.
+    List<float> parameters;
     Ref<StateMachine> machine;
     List<std::string> missingParameters;
-    float spare = 0;
 };
 
 RUVEK_REGISTER(Animator);
@@ -116,7 +147,7 @@ bool Animator::Flag(std::string_view parameter) {
 }
 
 void Animator::SetNumber(std::string_view parameter, float value) {
-    Running().Parameter(parameter) = value;
+    Running().SetParameter(parameter, value);
 }
 
 float Animator::Number(std::string_view parameter) {

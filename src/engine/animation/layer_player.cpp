@@ -7,14 +7,20 @@
 namespace engine {
 
 LayerPlayer::LayerPlayer(const StateMachine::Layer& layer, Animator& animator, List<float>& parameters)
-    : tests(layer.tests), animator(animator), parameters(parameters), layer(layer) {
+    : animator(animator),
+      plans(std::make_unique<Plan[]>(layer.states.size())),
+      stateCount(layer.states.Count()),
+      tests(layer.tests),
+      parameters(parameters),
+      layer(layer) {
     const std::span<const StateMachine::Exit> exits(layer.exits);
-    for (const StateMachine::State& state : layer.states) {
-        Plan& plan = plans.emplace_back(Plan{.pointCount = state.clips.Count(),
-                                             .blendParameter = state.blendParameter,
-                                             .speed = state.speed,
-                                             .reverse = state.reverse,
-                                             .exits = exits.subspan(state.firstExit, state.exitCount)});
+    for (int i = 0; i < stateCount; ++i) {
+        const StateMachine::State& state = layer.states[i];
+        Plan& plan = plans[i] = Plan{.pointCount = state.clips.Count(),
+                                     .blendParameter = state.blendParameter,
+                                     .speed = state.speed,
+                                     .reverse = state.reverse,
+                                     .exits = exits.subspan(state.firstExit, state.exitCount)};
         plan.firstPoint = points.Count();
         for (const StateMachine::BlendPoint& point : state.clips) {
             const Point read{point.position, point.clip->Length()};
@@ -31,9 +37,14 @@ LayerPlayer::LayerPlayer(const StateMachine::Layer& layer, Animator& animator, L
 }
 
 void LayerPlayer::Bind(Node& root, Rig& rig) {
-    for (int i = 0; i < plans.Count(); ++i) {
+    for (int i = 0; i < stateCount; ++i) {
         const std::span<Point> bound = PointsOf(plans[i]);
-        for (std::size_t j = 0; j < bound.size(); ++j) bound[j].clip = rig.Bind(root, *layer.states[i].clips[j].clip);
+        for (std::size_t j = 0; j < bound.size(); ++j) {
+            bound[j].clip = rig.Bind(root, *layer.states[i].clips[j].clip);
+            bound[j].calls = rig.MakesCalls(bound[j].clip);
+            bound[j].loop = rig.Loops(bound[j].clip);
+            bound[j].constant = rig.IsConstant(bound[j].clip);
+        }
     }
 }
 
@@ -115,7 +126,7 @@ void LayerPlayer::TellBehaviours() {
     tell(told, toldProgress, &StateBehaviour::OnEntered);
 }
 
-void LayerPlayer::Advance(float seconds, const Rig& rig) {
+void LayerPlayer::Advance(float seconds, const Rig& rig, unsigned& parameterChanges) {
     TellBehaviours();
     if (playing.IsEmpty() || mustTell) return;
 
@@ -123,27 +134,52 @@ void LayerPlayer::Advance(float seconds, const Rig& rig) {
     playing.Advance(seconds, [&](int state) { return LengthOf(state); });
     toldProgress = playing.Top().progress;
     const Plan& plan = plans[CurrentIndex()];
-    rig.MakeCalls(MixtureOf(plan).heavier.clip, before, toldProgress, plan.reverse, animator);
+    if (const Point& heavier = MixtureOf(plan).heavier; heavier.calls) {
+        rig.MakeCalls(heavier.clip, before, toldProgress, plan.reverse, animator);
+    }
 
-    if (!playing.IsEmpty() && !mustTell) TakeTransition(plans[CurrentIndex()]);
+    if (!playing.IsEmpty() && !mustTell) TakeTransition(plans[CurrentIndex()], parameterChanges);
     if (animator.IsLive()) TellBehaviours();
 }
 
-void LayerPlayer::TakeTransition(const Plan& plan) {
+void LayerPlayer::TakeTransition(const Plan& plan, unsigned& parameterChanges) {
     const float progress = playing.Top().progress;
+    // Fewer exits are open to a test than at the last, with the same parameters, while no exit time was passed.
+    if (CurrentIndex() == testedState && parameterChanges == testedChanges && progress < testedUntil) return;
+    float ahead = kInfinity;
     for (const StateMachine::Exit& exit : plan.exits) {
-        if (progress < exit.after) continue;
+        if (progress < exit.after) {
+            ahead = std::min(ahead, exit.after);
+            continue;
+        }
         if (!TransitionCondition::Take(tests.subspan(exit.firstTest, exit.testCount), parameters, exit.needsTrigger)) {
             continue;
         }
+        // It may have used up a trigger that another layer tests.
+        ++parameterChanges;
+        testedState = -1;
         Enter(exit.target, 0, exit.fadeSeconds);
         return;
     }
+    testedState = CurrentIndex();
+    testedChanges = parameterChanges;
+    testedUntil = ahead;
 }
 
 void LayerPlayer::Reserve(std::size_t fields) {
     heavierPose.reserve(fields);
     playing.Reserve(fields);
+}
+
+int LayerPlayer::SoleClip(bool& still) const {
+    if (playing.IsEmpty() || playing.IsFading()) return -1;
+    const FadeStack::Playhead& top = playing.Top();
+    const Mixture mixture = MixtureOf(plans[top.index]);
+    if (mixture.lighterWeight != 0) return -1;
+    const Point& point = mixture.heavier;
+    // The state, not only the clip, must be the same at the end: another may play the clip in reverse.
+    still &= point.constant || (!point.loop && top.progress >= 1 && heldAtEnd == top.index);
+    return point.clip;
 }
 
 bool LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
@@ -159,6 +195,8 @@ bool LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
         BlendInto(target, heavierPose, 1 - mixture.lighterWeight);
         blended = true;
     });
+    const bool atEnd = !faded && !blended && !playing.IsEmpty() && playing.Top().progress >= 1;
+    heldAtEnd = atEnd ? playing.Top().index : -1;
     return faded || blended;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/animation/fade_stack.h"
@@ -8,8 +9,9 @@
 
 namespace engine {
 
-/// One layer of a state machine as one animator plays it.
-class LayerPlayer {
+/// One layer of a state machine as one animator plays it. It begins a line, in which a frame that only plays on finds
+/// all that it reads of it.
+class alignas(64) LayerPlayer {
 public:
     /// All of these outlive it: they belong to the animator and its machine.
     LayerPlayer(const StateMachine::Layer& layer, Animator& animator, List<float>& parameters);
@@ -26,8 +28,12 @@ public:
     void Stop();
     void DestroyBehaviours();
 
-    /// Moves on, makes the clip's calls, and takes at most one transition.
-    void Advance(float seconds, const Rig& rig);
+    /// Moves on, makes the clip's calls, and takes at most one transition. `parameterChanges` counts the changes to
+    /// the parameters, which the layers share, so that a layer can tell that its tests would come out as before.
+    void Advance(float seconds, const Rig& rig, unsigned& parameterChanges);
+    /// The one clip that `Sample` lays over the pose unmixed, or -1 when it fades, blends or plays nothing. `still` is
+    /// cleared unless the clip would lay what it laid at the last `Sample`.
+    int SoleClip(bool& still) const;
     /// Says whether it blended poses.
     bool Sample(const Rig& rig, RigPose& pose);
     /// Binds the clips of every state, before the first advance.
@@ -43,6 +49,11 @@ private:
         float length = 1;
         /// In the rig, once bound.
         int clip = -1;
+        /// Whether the clip makes calls; most make none, and a frame then reads nothing of them.
+        bool calls = false;
+        bool loop = false;
+        /// Whether it gives one pose throughout.
+        bool constant = false;
     };
     /// What a frame reads of a state, gathered from the machine and its clips, which are fixed once loaded. One line
     /// each, since a frame reads that of its state.
@@ -69,23 +80,33 @@ private:
     Mixture MixtureOf(const Plan& plan) const;
     StateInfo InfoOf(int state, float progress) const;
     void TellBehaviours();
-    void TakeTransition(const Plan& plan);
+    void TakeTransition(const Plan& plan, unsigned& parameterChanges);
 
-    // What every frame reads comes first.
+    // What every frame reads comes first, in one line.
 
-    /// The state whose behaviours were last told that it began, or -1, and how far it has come.
-    int told = -1;
+    /// How far the state whose behaviours were last told that it began has come.
     float toldProgress = 0;
+    /// The state whose exits were last tested and found closed, the parameters' changes then, and the least exit
+    /// time that still lay ahead: until one of them moves, the tests would fail again.
+    int testedState = -1;
+    unsigned testedChanges = 0;
+    float testedUntil = 0;
     bool mustTell = false;
-    /// By state.
-    List<Plan> plans;
+    /// The state whose clip was last sampled unmixed at its end, which it holds as it does not loop, or -1.
+    int heldAtEnd = -1;
+    Animator& animator;
+    /// By state; a plain array, which is all a frame reads of it, keeps the line for the playheads.
+    std::unique_ptr<Plan[]> plans;
+    FadeStack playing;
+
+    /// The state whose behaviours were last told that it began, or -1.
+    int told = -1;
+    int stateCount = 0;
     /// Of the blends.
     List<Point> points;
     /// The tests of the layer's transitions.
     std::span<const TransitionCondition::Test> tests;
-    Animator& animator;
     List<float>& parameters;
-    FadeStack playing;
     RigPose heavierPose;
     const StateMachine::Layer& layer;
     /// By state.

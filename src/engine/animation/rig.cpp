@@ -88,6 +88,9 @@ int Rig::Bind(Node& root, const Clip& clip) {
     bound.numbers.count = numbers.Count() - bound.numbers.first;
     bound.steps.count = steps.Count() - bound.steps.first;
     bound.calls.count = calls.Count() - bound.calls.first;
+    bound.constant =
+        std::ranges::all_of(In(numbers, bound.numbers), [](const NumberTrack& track) { return track.keyCount == 1; }) &&
+        std::ranges::all_of(In(steps, bound.steps), [](const StepTrack& track) { return track.steps.size() == 1; });
     clips.push_back(bound);
     return clips.Count() - 1;
 }
@@ -144,14 +147,28 @@ int Rig::Find(const Clip& clip) const {
     return -1;
 }
 
-void Rig::Rest(RigPose& pose) {
-    if (!std::exchange(poseAtRest, false) || pose.size() != rest.size()) {
+bool Rig::Rest(RigPose& pose, std::span<const int> clips, bool still) {
+    const bool atRest = std::exchange(poseAtRest, false) && pose.size() == rest.size();
+    settled = atRest && !clips.empty() && std::ranges::equal(clips, std::span(settledClips).first(settledCount));
+    if (settled && still) return false;
+    if (settled) {
+        for (const int clip : clips) {
+            for (const NumberTrack& track : In(numbers, this->clips[clip].numbers)) {
+                if (track.relative) pose[track.field].numbers[track.number] = rest[track.field].numbers[track.number];
+            }
+        }
+        return true;
+    }
+    settledCount = clips.size() <= kSettledClips ? static_cast<int>(clips.size()) : 0;
+    std::copy_n(clips.begin(), settledCount, settledClips.begin());
+    if (!atRest) {
         pose = rest;
-        return;
+        return true;
     }
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (lastDriven[i]) pose[i] = rest[i];
     }
+    return true;
 }
 
 void Rig::Sample(int clip, float progress, bool reverse, RigPose& pose) const {
@@ -173,9 +190,10 @@ void Rig::Apply(const RigPose& pose, bool blended) {
     // What the one before drove is written too, so that a field let go returns to rest. Most fields are left alone
     // by most poses, and are then passed over without being read.
     for (int i = 0; i < fields.Count(); ++i) {
-        const unsigned due = pose[i].driven | std::exchange(lastDriven[i], pose[i].driven);
+        const unsigned due = settled ? pose[i].driven : pose[i].driven | std::exchange(lastDriven[i], pose[i].driven);
         if (due) fields[i].Write(pose[i], due, values);
     }
+    settled = false;
     poseAtRest = !blended;
 }
 

@@ -40,10 +40,13 @@ void SoundEmitter::Play() {
     if (!IsLive() || !clip) return;
     if (!paused || !playback || playback->HasEnded()) playback.emplace(clip, loop);
     paused = false;
+    StartSounding();
 }
 
 void SoundEmitter::PlayOnce(Ref<SoundClip> sound) {
-    if (IsLive() && sound) oneShots.emplace_back(sound, false);
+    if (!IsLive() || !sound) return;
+    oneShots.emplace_back(sound, false);
+    StartSounding();
 }
 
 void SoundEmitter::Pause() {
@@ -57,13 +60,22 @@ void SoundEmitter::Stop() {
 }
 
 void SoundEmitter::OnEnable() {
-    live->push_back(this);
+    enabledAs = ++*enablings;
     if (playOnEnable) Play();
 }
 
 void SoundEmitter::OnDisable() {
-    live->Remove(this);
+    // Enabled again, it takes its place after the others.
+    if (std::exchange(listed, false)) sounding->Remove(this);
     Stop();
+}
+
+void SoundEmitter::StartSounding() {
+    if (std::exchange(listed, true)) return;
+    List<Ref<SoundEmitter>>& list = *sounding;
+    auto place = list.end();
+    while (place != list.begin() && (*std::prev(place))->enabledAs > enabledAs) --place;
+    list.insert(place, this);
 }
 
 void SoundEmitter::CheckContent() {
@@ -71,8 +83,9 @@ void SoundEmitter::CheckContent() {
 }
 
 void SoundEmitter::AdvanceAll(float seconds) {
-    for (const Ref<SoundEmitter>& emitter : *live) {
-        if (!emitter->playback && emitter->oneShots.empty()) continue;
+    List<Ref<SoundEmitter>>& list = *sounding;
+    for (const Ref<SoundEmitter>& emitter : list) {
+        if (!emitter || !emitter->HasSomethingToPlay()) continue;
         try {
             emitter->Advance(seconds);
         } catch (const std::exception& failure) {
@@ -81,6 +94,11 @@ void SoundEmitter::AdvanceAll(float seconds) {
             ReportFailure(emitter.Get(), failure);
         }
     }
+    std::erase_if(list, [](const Ref<SoundEmitter>& emitter) {
+        if (emitter && emitter->HasSomethingToPlay()) return false;
+        if (emitter) emitter->listed = false;
+        return true;
+    });
 }
 
 void SoundEmitter::Advance(float seconds) {

@@ -55,13 +55,20 @@ public:
 
 private:
     void Advance(float seconds);
+    bool HasSomethingToPlay() const { return playback || !oneShots.empty(); }
+    /// Lists it for `AdvanceAll`, among the others in the order in which they were enabled.
+    void StartSounding();
 
-    inline static Static<List<Ref<SoundEmitter>>> live;
+    // Most emitters are silent most of the time, so a frame visits only those that were given something to play.
+    inline static Static<List<Ref<SoundEmitter>>> sounding;
+    inline static Static<unsigned> enablings;
 
     Ref<SoundClip> clip;
     std::optional<Playback> playback;
     std::vector<Playback> oneShots;
+    unsigned enabledAs = 0;
     bool paused = false;
+    bool listed = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/input/actions.h"
 
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -20,8 +22,6 @@ struct Side {
     std::string preferenceKey;
     List<Control> defaults;
     List<Control> controls;
-    float value = 0;
-    ButtonState button;
 };
 
 struct Action {
@@ -31,6 +31,20 @@ struct Action {
     float deadZone = 0;
     std::array<Side, 2> sides;
 };
+
+/// What a frame asks of one side of an action.
+struct Reading {
+    float value = 0;
+    ButtonState button;
+};
+using Readings = std::array<Reading, 2>;
+
+/// The first characters and the length, which tell the names apart before they are compared whole.
+std::uint64_t KeyOf(std::string_view name) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, name.data(), std::min(name.size(), sizeof key));
+    return key ^ (std::uint64_t{name.size()} << 56);
+}
 
 /// The player's own choice, one control to a line, unless it cannot be read.
 std::optional<List<Control>> Remembered(const std::string& key) {
@@ -62,36 +76,53 @@ struct Table {
             actions.push_back({binding.name,
                                binding.deadZone,
                                {MakeSide(binding, ActionSide::Positive), MakeSide(binding, ActionSide::Negative)}});
+            nameKeys.push_back(KeyOf(binding.name));
         }
+        readings.resize(actions.size());
     }
 
     std::vector<Action> actions;
+    // By the index in `actions`. Game code asks for actions by name in every frame: these keep that to a few lines
+    // of memory instead of one for each action passed on the way.
+    std::vector<std::uint64_t> nameKeys;
+    std::vector<Readings> readings;
 };
 
 Static<Table> table;
 
+std::size_t IndexOf(std::string_view name) {
+    const std::uint64_t key = KeyOf(name);
+    for (std::size_t i = 0; i < table->nameKeys.size(); ++i) {
+        if (table->nameKeys[i] == key && table->actions[i].name == name) return i;
+    }
+    throw std::out_of_range(fmt::format("there is no action \"{}\"", name));
+}
+
 Action& Find(std::string_view name) {
-    const auto found = std::ranges::find(table->actions, name, &Action::name);
-    if (found == table->actions.end()) throw std::out_of_range(fmt::format("there is no action \"{}\"", name));
-    return *found;
+    return table->actions[IndexOf(name)];
+}
+
+Reading& ReadingOf(std::string_view name, ActionSide side) {
+    return table->readings[IndexOf(name)][static_cast<int>(side)];
 }
 
 template <class Visit>
 void ForEachSide(Visit visit) {
-    for (Action& action : table->actions) {
-        for (Side& side : action.sides) visit(action, side);
+    for (std::size_t i = 0; i < table->actions.size(); ++i) {
+        Action& action = table->actions[i];
+        for (int side = 0; side < 2; ++side) visit(action, action.sides[side], table->readings[i][side]);
     }
 }
 
 }  // namespace
 
 float Axis(std::string_view action) {
-    Action& found = Find(action);
-    return found[ActionSide::Positive].value - found[ActionSide::Negative].value;
+    const Readings& found = table->readings[IndexOf(action)];
+    return found[0].value - found[1].value;
 }
 
 const ButtonState& Button(std::string_view action, ActionSide side) {
-    return Find(action)[side].button;
+    return ReadingOf(action, side).button;
 }
 
 List<std::string> Names() {
@@ -115,7 +146,7 @@ void Rebind(std::string_view action, ActionSide side, List<Control> controls) {
 }
 
 void RestoreDefaults() {
-    ForEachSide([](const Action&, Side& side) {
+    ForEachSide([](const Action&, Side& side, Reading&) {
         side.controls = side.defaults;
         Preferences::Delete(side.preferenceKey);
     });
@@ -124,15 +155,17 @@ void RestoreDefaults() {
 }
 
 void BeginFrame() {
-    ForEachSide([](const Action&, Side& side) { side.button.BeginFrame(); });
+    for (Readings& readings : table->readings) {
+        for (Reading& reading : readings) reading.button.BeginFrame();
+    }
 }
 
 void Refresh() {
-    ForEachSide([](const Action& action, Side& side) {
+    ForEachSide([](const Action& action, const Side& side, Reading& reading) {
         float push = 0;
         for (const Control& control : side.controls) push = std::max(push, Input::Value(control));
-        side.value = InverseLerp(action.deadZone, 1, push);
-        side.button.Set(push > (side.button.held ? kReleaseBelow : kPressAbove));
+        reading.value = InverseLerp(action.deadZone, 1, push);
+        reading.button.Set(push > (reading.button.held ? kReleaseBelow : kPressAbove));
     });
 }
 

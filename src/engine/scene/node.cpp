@@ -25,7 +25,7 @@ void Node::Describe(Type<Node>& type) {
     type.Property("active", &Node::IsSwitchedOn, &Node::SetActive)
         .Property("position", &Node::LocalPosition, Overload<Vec3>(&Node::SetLocalPosition))
         .Property(
-            "rotation", [](Node& node) { return node.localAngles.z; }, &Node::SetLocalAngle)
+            "rotation", [](Node& node) { return node.LocalAngles().z; }, &Node::SetLocalAngle)
         .Property("angles", &Node::LocalAngles, &Node::SetLocalAngles)
         .Property("scale", &Node::LocalScale, &Node::SetLocalScale)
         .Property("layer", &Node::Layer, &Node::SetLayer)

@@ -93,7 +93,7 @@ public:
     Quat LocalRotation() const { return localRotation; }
     void SetLocalRotation(Quat rotation);
     /// The three local angles as they were last set, unwrapped.
-    Vec3 LocalAngles() const { return localAngles; }
+    Vec3 LocalAngles() const;
     void SetLocalAngles(Vec3 angles);
     /// In 0..360.
     float Angle() const;
@@ -209,6 +209,7 @@ private:
     void RetireSubtree();
     void SetWorldScale(Vec3 scale);
     void Moved();
+    void TellMove();
     void Refresh() const;
 
     // Laid out for the cache: a node is 16-byte aligned, so the matrix with `stale` after it always takes two lines,
@@ -217,11 +218,13 @@ private:
     bool switchedOn = true;
     bool active = false;
     bool dying = false;
+    /// Set by a rotation given as such: its angles are worked out only when someone asks for them.
+    mutable bool anglesStale = false;
     Ref<Node> parent;
     List<Ref<Component>> components;
 
     Vec3 localPosition{0};
-    Vec3 localAngles{0};
+    mutable Vec3 localAngles{0};
     Vec3 localScale{1};
     Quat localRotation{1, 0, 0, 0};
     mutable Quat worldRotation{1, 0, 0, 0};

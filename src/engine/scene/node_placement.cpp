@@ -1,3 +1,4 @@
+#include "engine/content/type_info.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -22,8 +23,19 @@ float WrapDegrees(float degrees) {
 // A stale node's descendants are stale too, and have been told.
 void Node::Moved() {
     if (std::exchange(stale, true)) return;
-    if (movesHeard > 0) NotifyOwn(&Component::OnMoved);
+    if (movesHeard > 0) TellMove();
     for (const Ref<Node>& child : children) child->Moved();
+}
+
+// Only the components whose type hears moves are told, so the search ends once the last of them has been passed.
+void Node::TellMove() {
+    int untold = movesHeard;
+    for (int i = 0; i < components.Count() && untold > 0; ++i) {
+        Component* component = components[i].Get();
+        if (!component || !component->GetType().HearsMoves()) continue;
+        --untold;
+        if (component->IsLive()) Guarded(component, [&] { component->OnMoved(); });
+    }
 }
 
 void Node::Refresh() const {
@@ -57,12 +69,18 @@ void Node::SetRotation(Quat rotation) {
 void Node::SetLocalRotation(Quat rotation) {
     if (rotation == localRotation) return;
     localRotation = glm::normalize(rotation);
-    localAngles = ToEuler(localRotation);
+    anglesStale = true;
     Moved();
 }
 
+Vec3 Node::LocalAngles() const {
+    if (std::exchange(anglesStale, false)) localAngles = ToEuler(localRotation);
+    return localAngles;
+}
+
 void Node::SetLocalAngles(Vec3 angles) {
-    if (std::exchange(localAngles, angles) == angles) return;
+    if (LocalAngles() == angles) return;
+    localAngles = angles;
     localRotation = angles.x == 0 && angles.y == 0 ? AboutZ(angles.z) : FromEuler(angles);
     Moved();
 }
@@ -77,10 +95,11 @@ void Node::SetAngle(float degrees) {
 }
 
 float Node::LocalAngle() const {
-    return WrapDegrees(localAngles.z);
+    return WrapDegrees(LocalAngles().z);
 }
 void Node::SetLocalAngle(float degrees) {
-    SetLocalAngles({localAngles.x, localAngles.y, degrees});
+    const Vec3 angles = LocalAngles();
+    SetLocalAngles({angles.x, angles.y, degrees});
 }
 Vec3 Node::Right() const {
     return DirectionToWorld({1, 0, 0});

@@ -75,7 +75,9 @@ engine::Ref<CameraController> CameraController::instance() {
 }
 
 engine::Ref<engine::Camera> CameraController::camera() const {
-    return Get<engine::Camera>();
+    // The camera is asked for every frame; the node's components are searched again only once it has gone.
+    if (!_camera) _camera = Get<engine::Camera>();
+    return _camera;
 }
 
 void CameraController::OnWake() {

@@ -138,6 +138,7 @@ private:
     engine::Ref<CameraTrajectoryFollow> cameraTrajectoryFollow;
     engine::Ref<CameraObjectFollow> cameraObjectFollow;
 
+    mutable engine::Ref<engine::Camera> _camera;
     float _defaultZoom = 0;
     engine::Box _frustumBounds;
     int forceUpdateFrame = 0;

@@ -13,6 +13,9 @@ namespace {
 constexpr float kFadeInRate = 10;
 constexpr float kFadeOutRate = 2;
 
+/// The layers are read once for the application, so their names need not be looked up in every frame.
+engine::Static<std::optional<engine::LayerMask>> touchLayer;
+
 void LoadIfMissing(engine::Ref<engine::Texture>& picture, std::string_view path) {
     if (!picture) picture = engine::Resources::Load<engine::Texture>(path);
 }
@@ -52,7 +55,8 @@ void PlayerCursor::ActAsPointer() {
 }
 
 engine::LayerMask PlayerCursor::TouchLayer() {
-    return engine::LayerMask::Of(engine::FindLayer("TouchColliders"));
+    if (!*touchLayer) touchLayer = engine::LayerMask::Of(engine::FindLayer("TouchColliders"));
+    return **touchLayer;
 }
 
 engine::Vec2 PlayerCursor::ClampToScreen(engine::Vec2 point) {

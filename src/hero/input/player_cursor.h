@@ -32,6 +32,7 @@ public:
     static engine::Vec2 ClampToScreen(engine::Vec2 point);
 
     // The system's own mouse cursor is left as it is.
+    static constexpr bool kShowsHardwareCursor = false;
     static void ShowHWNormal() {}
     static void ShowHWHover() {}
     static void ShowHWClick() {}

@@ -10,6 +10,8 @@ namespace Ruvek {
 namespace {
 
 void UpdateHardwareCursor() {
+    // Which cursor to show takes a search of the world under the mouse, for nothing while there is none to show.
+    if constexpr (!PlayerCursor::kShowsHardwareCursor) return;
     const engine::Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera) return;
     const engine::Vec2 point(camera->ScreenToWorld({engine::Input::MousePosition(), 0}));

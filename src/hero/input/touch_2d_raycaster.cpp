@@ -9,7 +9,6 @@
 namespace Ruvek {
 namespace {
 
-constexpr int kMostHits = 32;
 /// Colliders less than a hundredth of a unit apart in z may count as equally near.
 constexpr float kDepthStepsPerUnit = 100;
 
@@ -26,15 +25,14 @@ void Touch2DRaycaster::Raycast(engine::Pointer& pointer, engine::List<engine::Po
     if (!camera) return;
 
     const engine::ViewRay ray = camera->ScreenToRay(pointer.position);
-    std::array<engine::Hit, kMostHits> buffer;
-    const std::span<engine::Hit> found =
+    const std::span<engine::Hit> nearest =
         engine::Physics::CastRay(engine::Vec2(ray.origin), engine::Vec2(ray.direction),
-                                 camera->farClip - camera->nearClip, VisibleMask(), buffer);
-    if (found.empty()) return;
+                                 camera->farClip - camera->nearClip, VisibleMask(), found);
+    if (nearest.empty()) return;
 
-    pointer.worldPosition = {found.front().point, 0};
-    pointer.worldNormal = {found.front().normal, 0};
-    for (const engine::Hit& hit : found) {
+    pointer.worldPosition = {nearest.front().point, 0};
+    pointer.worldNormal = {nearest.front().normal, 0};
+    for (const engine::Hit& hit : nearest) {
         engine::Node& node = hit.collider->GetNode();
         const engine::Ref<engine::Body> body = hit.collider->GetBody();
         hits.push_back({

@@ -28,6 +28,9 @@ void DragHandle::Describe(engine::Type<DragHandle>& type) {
 
 void DragHandle::OnBeginDrag(const engine::Pointer& pointer) {
     if (!hold.Begin(pointer, moveable)) return;
+    // Those of a subclass that rest while nothing holds it.
+    Wake(engine::Hook::Frame);
+    Wake(engine::Hook::PhysicsStep);
     worldDragPosition = PointerInWorld({});
     worldVelocity = {};
     DragBegan();

@@ -36,13 +36,13 @@ void DragPlatform::OnWake() {
 }
 
 void DragPlatform::OnFrame() {
-    if (!IsDragged()) return;
+    if (!IsDragged()) return Rest(engine::Hook::Frame);
     const bool shifted = useDragOffsetOnMobile && currentInputType == RVKInputType::TOUCH;
     TrackPointer(shifted ? dragOffset : engine::Vec2());
 }
 
 void DragPlatform::OnPhysicsStep() {
-    if (!IsDragged()) return;
+    if (!IsDragged()) return Rest(engine::Hook::PhysicsStep);
     if (IsInSlot()) droppable->CheckTaken(worldDragPosition);
     if (!IsInSlot()) Pull();
 }

@@ -44,8 +44,18 @@ void BoundedPlatform::moveByPercent(float percent) {
     iterated = true;
 }
 
+bool BoundedPlatform::InArea() {
+    AbstractMovementBounds* now = bounds.Get();
+    if (!now) return false;
+    if (boundsSeen.Get() != now) {
+        boundsSeen = bounds;
+        boundsAreArea = dynamic_cast<AreaMovementBounds*>(now) != nullptr;
+    }
+    return boundsAreArea;
+}
+
 void BoundedPlatform::OnPhysicsStep() {
-    if (bounds.As<AreaMovementBounds>()) {
+    if (InArea()) {
         StayInArea();
     } else if (animationOverride) {
         FollowAnimation();

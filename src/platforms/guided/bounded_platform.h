@@ -27,12 +27,17 @@ private:
     void OnStart() override;
     void OnPhysicsStep() override;
 
+    /// Whether the bounds are an area rather than a track.
+    bool InArea();
     void StayInArea();
     void FollowAnimation();
     void FollowDrag();
     void Glide();
 
     engine::Ref<SplineMovementBounds> m_SplineBounds;
+    /// The bounds that `boundsAreArea` was found for: their kind only changes with them, and finding it is a search.
+    engine::Ref<AbstractMovementBounds> boundsSeen;
+    bool boundsAreArea = false;
     engine::Vec2 lastInBoundsPosition;
     /// A displacement for each step.
     engine::Vec2 boundedVelocity;

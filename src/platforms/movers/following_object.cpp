@@ -27,7 +27,8 @@ void FollowingObject::SetFollowTarget(engine::Collider& collider) {
 }
 
 void FollowingObject::OnFrame() {
-    if (!movementActivated || !followTarget) return;
+    if (!IsMovementActivated()) return Rest(engine::Hook::Frame);
+    if (!followTarget) return;
     const float ahead = spline->NearestProgress(followTarget->Position()) - m_iter.Progress();
     targetTransform->SetLocalScale(targetTransformScale * engine::Vec3(engine::Sign(ahead), 1, 1));
 

@@ -37,13 +37,23 @@ void MovingAbstract::OnEnable() {
     if (restartOnEnable) MovementRestart();
 }
 
+void MovingAbstract::SetMovementActivated(bool on) {
+    movementActivated = on;
+    if (on) Stir();
+}
+
+void MovingAbstract::Stir() {
+    Wake(engine::Hook::PhysicsStep);
+    Wake(engine::Hook::Frame);
+}
+
 void MovingAbstract::ActivateMovement() {
-    movementActivated = true;
+    SetMovementActivated(true);
     onActivateMovement();
 }
 
 void MovingAbstract::DeactivateMovement() {
-    movementActivated = false;
+    SetMovementActivated(false);
     onDeactivateMovement();
 }
 
@@ -54,10 +64,12 @@ void MovingAbstract::ToogleMovement() {
 void MovingAbstract::StartDelay() {
     StopRoutine(wait);
     if (delay > 0) wait = StartRoutine(StartOffset(delay));
+    Stir();
 }
 
 engine::Routine MovingAbstract::StartOffset(float seconds) {
     co_await engine::Seconds(seconds);
+    Stir();
 }
 
 bool MovingAbstract::Advance(float distance) {

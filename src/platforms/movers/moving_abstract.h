@@ -36,7 +36,7 @@ public:
     engine::Event<> onActivateMovement;
     engine::Event<> onDeactivateMovement;
 
-    bool movementActivated = false;
+    bool IsMovementActivated() const { return movementActivated; }
 
 protected:
     void OnWake() override;
@@ -47,8 +47,9 @@ protected:
 
     /// Begins the wait of `delay` seconds, anew if one is running.
     void StartDelay();
-    /// Activated, and not waiting.
+    /// Activated, and not waiting. A mover whose hook finds it not under way rests from that hook until it may be.
     bool IsUnderWay() const { return movementActivated && !wait.IsRunning(); }
+    void SetMovementActivated(bool on);
     /// Moves the iterator, and says whether it jumped to the other end.
     bool Advance(float distance);
     /// Mirrors a picture, if need be, so that it looks the way it has moved from `lastX`.
@@ -61,7 +62,10 @@ protected:
 
 private:
     engine::Routine StartOffset(float seconds);
+    /// Wakes the hooks that move it.
+    void Stir();
 
+    bool movementActivated = false;
     engine::RoutineHandle wait;
 };
 

@@ -26,7 +26,7 @@ void MovingObject::OnWake() {
 }
 
 void MovingObject::OnFrame() {
-    if (!IsUnderWay()) return;
+    if (!IsUnderWay()) return Rest(engine::Hook::Frame);
     if (Advance(speed * engine::Clock::Delta())) {
         if (finishOnRestart) return MovementFinished();
         MovementRepeated();
@@ -52,7 +52,7 @@ void MovingObject::PlaceTarget() {
 }
 
 void MovingObject::MovementFinished() {
-    movementActivated = false;
+    SetMovementActivated(false);
     MovingAbstract::MovementFinished();
 }
 
@@ -67,7 +67,7 @@ void MovingObject::MovementRestart() {
     if (!m_iter) OnWake();
     m_iter.SetProgress(0);
     targetTransform->SetPosition(m_iter.Position());
-    movementActivated = true;
+    SetMovementActivated(true);
 }
 
 void MovingObject::MovementRestartWithDelay() {

@@ -32,7 +32,7 @@ void MovingPlatform::OnWake() {
 }
 
 void MovingPlatform::OnPhysicsStep() {
-    if (!IsUnderWay()) return;
+    if (!IsUnderWay()) return Rest(engine::Hook::PhysicsStep);
     currentAcceleration = std::min(1.f, currentAcceleration + acceleration * kPhysicsStep);
     const bool wrapped = Advance((useAcceleration ? currentAcceleration : 1) * speed * kPhysicsStep);
     if (m_iter.Progress() == prevperct) return MovementFinished();
@@ -40,7 +40,8 @@ void MovingPlatform::OnPhysicsStep() {
     wrapped ? MovementRepeated() : RequestPlace();
     if (moveToStart && m_iter.Progress() == 0) {
         speed = defaultSpeed;
-        movementActivated = moveToStart = false;
+        moveToStart = false;
+        SetMovementActivated(false);
     }
     if (graphicsTransform) FaceGraphics();
     prevperct = m_iter.Progress();
@@ -69,14 +70,14 @@ void MovingPlatform::MovementRepeated() {
 
 void MovingPlatform::MovementFinished() {
     targetPlatform->SetVelocity({});
-    movementActivated = false;
+    SetMovementActivated(false);
     MovingAbstract::MovementFinished();
 }
 
 void MovingPlatform::MovementRestart() {
     m_iter.SetProgress(0);
     targetPlatform->Teleport(Place(), teleportChildren);
-    movementActivated = true;
+    SetMovementActivated(true);
     currentAcceleration = 0;
 }
 
@@ -89,7 +90,8 @@ void MovingPlatform::DeactivateMovement() {
 void MovingPlatform::MoveToStart(float time) {
     if (m_iter.Progress() <= 0) return;
     speed = -m_iter.Offset() / std::max(time, kPhysicsStep);
-    movementActivated = moveToStart = true;
+    moveToStart = true;
+    SetMovementActivated(true);
 }
 
 void MovingPlatform::SetProgress(float progress) {

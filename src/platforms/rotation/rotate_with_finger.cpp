@@ -68,7 +68,11 @@ void RotateWithFinger::OnFrame() {
 
     if (const float angle = directionAngle - initialAngle; angle != _rotation) TurnTo(StopAtLimits(angle));
     if (velocity != startingSpeed) onSpeedChanged(velocity);
-    GetNode().SetAngle(_rotation);
+    engine::Node& node = GetNode();
+    if (const Shown now{node.PlacementVersion(), _rotation}; shown != now) {
+        shown = now;
+        node.SetAngle(_rotation);
+    }
 }
 
 void RotateWithFinger::OnPhysicsStep() {

@@ -53,6 +53,15 @@ private:
 
     engine::Ref<engine::Camera> targetCamera;
     engine::Vec2 fingerDownPos;
+
+    /// The node's placement before its angle was last set, and that angle. While neither changes, nothing has moved the
+    /// node since, and setting the angle again would do nothing.
+    struct Shown {
+        unsigned placement;
+        float angle;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown;
 };
 
 }  // namespace Ruvek

@@ -5,16 +5,16 @@
 #include "engine/scene/clock.h"
 
 namespace Ruvek {
-namespace {
 
 using engine::Vec3;
 
-void Spin(engine::Node& node, Vec3 degreesPerSecond, float seconds) {
-    const engine::Quat turn = engine::FromEuler(degreesPerSecond * seconds);
+void FrameTurn::Spin(engine::Node& node, Vec3 degreesPerSecond, float seconds) {
+    if (const Vec3 now = degreesPerSecond * seconds; now != degrees) {
+        degrees = now;
+        turn = engine::FromEuler(now);
+    }
     node.SetLocalRotation(glm::normalize(node.LocalRotation() * turn));
 }
-
-}  // namespace
 
 RUVEK_REGISTER(RotationAnimation);
 RUVEK_REGISTER(SimpleAutoRotation);
@@ -27,7 +27,7 @@ void RotationAnimation::Describe(engine::Type<RotationAnimation>& type) {
 }
 
 void RotationAnimation::OnFrame() {
-    Spin(GetNode(), {0, 0, speed}, engine::Clock::Delta());
+    turn.Spin(GetNode(), {0, 0, speed}, engine::Clock::Delta());
 }
 
 void SimpleAutoRotation::Describe(engine::Type<SimpleAutoRotation>& type) {
@@ -36,7 +36,7 @@ void SimpleAutoRotation::Describe(engine::Type<SimpleAutoRotation>& type) {
 
 void SimpleAutoRotation::OnFrame() {
     // Ornaments, which one long frame should not jolt.
-    Spin(GetNode(), Amount, engine::Clock::SmoothDelta());
+    turn.Spin(GetNode(), Amount, engine::Clock::SmoothDelta());
 }
 
 void RotateTransformBehaviour::Describe(engine::Type<RotateTransformBehaviour>& type) {
@@ -49,8 +49,18 @@ void RotateByPosition::Describe(engine::Type<RotateByPosition>& type) {
 
 void RotateByPosition::Face() {
     // The target may be handed over by the scene only after this wakes.
-    if (!m_TargetPosition) return;
-    GetNode().SetAngle(-engine::AngleBetween(Vec3(1, 0, 0), m_TargetPosition->Position() - GetNode().Position()));
+    engine::Node* target = m_TargetPosition.Get();
+    if (!target) return;
+    engine::Node& node = GetNode();
+    const unsigned targetPlacement = target->PlacementVersion();
+    const unsigned placement = node.PlacementVersion();
+    // Neither node was written since the last turn began, so that turn changed nothing, and this one would not either.
+    if (seen && seen->target.LeadsTo(*target) && seen->targetPlacement == targetPlacement &&
+        seen->placement == placement) {
+        return;
+    }
+    seen = Seen{*target, targetPlacement, placement};
+    node.SetAngle(-engine::AngleBetween(Vec3(1, 0, 0), target->Position() - node.Position()));
 }
 
 void RotateOnCall::Describe(engine::Type<RotateOnCall>& type) {

@@ -1,8 +1,20 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace Ruvek {
+
+/// The turn of one frame, kept while the frame's angles stay the same, as they mostly do.
+class FrameTurn {
+public:
+    void Spin(engine::Node& node, engine::Vec3 degreesPerSecond, float seconds);
+
+private:
+    std::optional<engine::Vec3> degrees;
+    engine::Quat turn;
+};
 
 /// Spins its node in the picture's plane.
 class RotationAnimation : public engine::Component {
@@ -16,6 +28,8 @@ public:
 
 private:
     void OnFrame() override;
+
+    FrameTurn turn;
 };
 
 /// Spins its node about its own three axes.
@@ -28,6 +42,8 @@ public:
 
 private:
     void OnFrame() override;
+
+    FrameTurn turn;
 };
 
 /// The same under another name.
@@ -49,6 +65,14 @@ private:
     void OnFrame() override { Face(); }
 
     void Face();
+
+    /// The placements of both nodes when the last turn began.
+    struct Seen {
+        engine::RefBase target;
+        unsigned targetPlacement = 0;
+        unsigned placement = 0;
+    };
+    std::optional<Seen> seen;
 };
 
 /// Turns its node smoothly when asked to.

@@ -20,11 +20,13 @@ void SwingController::Describe(engine::Type<SwingController>& type) {
 }
 
 void SwingController::OnBeginDrag(const engine::Pointer& pointer) {
-    hold.Begin(pointer, moveable);
+    if (hold.Begin(pointer, moveable)) Wake(engine::Hook::Frame);
 }
 
 void SwingController::OnFrame() {
-    if (hold.IsHeld()) worldPosition = Vec2(Touch2DRaycaster::ScreenToWorld(hold.Position(), GetNode()));
+    // Only a hold has anything to follow.
+    if (!hold.IsHeld()) return Rest(engine::Hook::Frame);
+    worldPosition = Vec2(Touch2DRaycaster::ScreenToWorld(hold.Position(), GetNode()));
 }
 
 void SwingController::OnPhysicsStep() {

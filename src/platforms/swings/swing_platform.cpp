@@ -38,6 +38,7 @@ void SwingPlatform::OnDisable() {
 
 void SwingPlatform::OnPointerDown(const engine::Pointer& pointer) {
     if (!hold.Begin(pointer, moveable)) return;
+    Wake(engine::Hook::Frame);
     startRotation = swingRotation;
     lastTouchRotation = TouchRotation();
     touchAngleDifference = 0;
@@ -45,7 +46,7 @@ void SwingPlatform::OnPointerDown(const engine::Pointer& pointer) {
 }
 
 void SwingPlatform::OnFrame() {
-    if (!hold.IsHeld()) return;
+    if (!hold.IsHeld()) return Rest(engine::Hook::Frame);
     const float currentTouchRotation = TouchRotation();
     touchAngleDifference += Maths::AngleDifference(lastTouchRotation, currentTouchRotation);
     lastTouchRotation = currentTouchRotation;

@@ -21,12 +21,19 @@ void AudioSourceMotion::OnWake() {
 
 void AudioSourceMotion::OnEnable() {
     // A jump made while disabled makes no sound.
+    placementMeasured = GetNode().PlacementVersion();
     TakeTravel();
+}
+
+float AudioSourceMotion::Travel() {
+    // An unchanged placement has gone nowhere: each measure gives 0 for it.
+    const unsigned placement = GetNode().PlacementVersion();
+    return std::exchange(placementMeasured, placement) == placement ? 0 : TakeTravel();
 }
 
 void AudioSourceMotion::OnFrame() {
     const float seconds = engine::Clock::Delta();
-    const float travel = TakeTravel();
+    const float travel = Travel();
     if (seconds == 0) return;
 
     const float target = engine::InverseLerp(minSpeed, maxSpeed, travel / seconds);

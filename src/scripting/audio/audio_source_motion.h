@@ -33,6 +33,12 @@ protected:
 
     /// How far the node has gone since the last call.
     virtual float TakeTravel() = 0;
+
+private:
+    /// Skips the measuring while the node stands still.
+    float Travel();
+
+    unsigned placementMeasured = 0;
 };
 
 }  // namespace Ruvek

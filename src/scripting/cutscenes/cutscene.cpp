@@ -72,6 +72,7 @@ void Cutscene::CutsceneStart(engine::Ref<RVKCharacterController> hero) {
     character = std::move(hero);
     character->EnablePlayerInput(false);
     activated = true;
+    Wake(engine::Hook::Frame);
 
     // A stage without steps hands over at once, which may be the end. That has to come after the start.
     const bool handsOverAtOnce = first->cutsceneData.empty();
@@ -124,7 +125,9 @@ bool Cutscene::waiting() const {
 }
 
 void Cutscene::OnFrame() {
-    if (character && activated && characterSpeed != 0) character->MoveHorizontal(characterSpeed);
+    // Only a start gives a cutscene that is over anything to do.
+    if (!activated) return Rest(engine::Hook::Frame);
+    if (character && characterSpeed != 0) character->MoveHorizontal(characterSpeed);
 }
 
 void Cutscene::JumpCharacter() {

@@ -23,6 +23,8 @@ void EventsTrigger::Describe(engine::Type<EventsTrigger>& type) {
 
 void EventsTrigger::OnFrame() {
     if (!std::exchange(m_Awaked, true) && triggerOnAwake) Trigger();
+    // Only the first frame has anything to do.
+    Rest(engine::Hook::Frame);
 }
 
 void EventsTrigger::Trigger() {

@@ -17,10 +17,13 @@ void Timer::Describe(engine::Type<Timer>& type) {
 
 void Timer::startTimer() {
     m_EndTime = engine::Clock::Now() + m_Seconds;
+    Wake(engine::Hook::Frame);
 }
 
 void Timer::OnFrame() {
-    if (m_EndTime <= 0 || m_EndTime >= engine::Clock::Now()) return;
+    // Only a start gives a stopped timer anything to do.
+    if (m_EndTime <= 0) return Rest(engine::Hook::Frame);
+    if (m_EndTime >= engine::Clock::Now()) return;
     Reset();
     onComplete();
 }

@@ -336,6 +336,75 @@ layers:
     EXPECT_EQ(armY(), 5);
 }
 
+TEST_F(AnimatorTest, RelativeTracksOfLayersAddOnceFrameAfterFrame) {
+    Animate(R"(
+states: {drift: {tracks: {.: {+x: 1}, Arm: {y: 2}}}, rest: {}}
+layers:
+  lean: {states: {on: {tracks: {.: {+x: 0.5}, Arm: {+y: 1}}}, off: {}}})");
+    const auto armY = [&] { return NodeNamed("Arm").LocalPosition().y; };
+    for (int i = 0; i < 3; ++i) {
+        Run(0.5f);
+        EXPECT_FLOAT_EQ(X(), 2.5f);
+        EXPECT_FLOAT_EQ(armY(), 3);
+    }
+
+    animator->Play("off");
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(X(), 2);
+    EXPECT_FLOAT_EQ(armY(), 2);
+    animator->Play("rest");
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(X(), 1);
+    EXPECT_FLOAT_EQ(armY(), 5);
+}
+
+TEST_F(AnimatorTest, AStateThatHoldsStillKeepsItsFieldsWhereItHoldsThem) {
+    Animate(R"(
+states:
+  hold: {tracks: {.: {x: 7}}}
+  open: {length: 0.5, tracks: {.: {x: [0, 8]}}}
+  shut: {clip: open, reverse: true})");
+    Run(0.5f);
+    figure->SetLocalPosition(Vec2(2, 0));
+    Run(kTick);
+    EXPECT_EQ(X(), 7);
+
+    animator->Play("open");
+    Run(1);
+    EXPECT_EQ(X(), 8);
+    animator->PlayFrom("shut", 1);
+    Run(kTick);
+    EXPECT_EQ(X(), 0) << "the same clip ends elsewhere in reverse";
+    figure->SetLocalPosition(Vec2(2, 0));
+    Run(kTick);
+    EXPECT_EQ(X(), 0);
+}
+
+TEST_F(AnimatorTest, ALayerWaitingOnAParameterSeesEveryChangeToIt) {
+    Animate(R"(
+parameters: {hit: trigger}
+states: {wait: {length: 0.5, go: {struck: {when: hit, after: 1}}}, struck: {}}
+layers:
+  watch: {states: {armed: {go: {calm: not hit}}, calm: {}}})");
+    const auto watch = [&] { return animator->CurrentState(1).name; };
+    animator->Fire("hit");
+    Run(0.25f);
+    EXPECT_TRUE(animator->Flag("hit"));
+    EXPECT_EQ(watch(), "armed");
+    Run(0.25f);
+    EXPECT_EQ(State(), "struck");
+    EXPECT_EQ(watch(), "calm") << "the other layer used the trigger up";
+
+    animator->Fire("hit");
+    animator->Play("armed");
+    Run(kTick);
+    EXPECT_EQ(watch(), "armed");
+    figure->SetActive(false);
+    figure->SetActive(true);
+    Run(kTick);
+    EXPECT_EQ(watch(), "calm") << "deactivating took the trigger back";
+}
+
 TEST_F(AnimatorTest, BehavioursBelongToOneAnimatorAndHearTheExitFirst) {
     Animate("states: {a: {behaviours: [Diarist]}, b: {behaviours: {Diarist: {visits: 10}}}}");
     const Ref<Node> twin = Clone(figure);

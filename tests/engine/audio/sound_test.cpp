@@ -138,6 +138,24 @@ TEST_F(SoundTest, OneShotsAddToTheClipAndStopWithTheNode) {
     EXPECT_LT(Listen().left, 0.001f);
 }
 
+TEST_F(SoundTest, AnEmitterThatFellSilentIsHeardAgain) {
+    SoundEmitter& radio = Playing(kTone);
+    const float full = Listen().left;
+    RunSeconds(1.2f);
+    EXPECT_LT(Listen().left, 0.001f) << "the tone ended";
+
+    radio.PlayOnce(radio.Clip());
+    EXPECT_NEAR(Listen().left, full, 0.01f);
+    radio.Stop();
+    EXPECT_LT(Listen().left, 0.001f);
+    radio.GetNode().SetActive(false);
+    radio.GetNode().SetActive(true);
+    EXPECT_NEAR(Listen().left, full, 0.01f) << "it plays on enable";
+    radio.Stop();
+    radio.Play();
+    EXPECT_NEAR(Listen().left, full, 0.01f);
+}
+
 TEST_F(SoundTest, PlacedSoundsFollowTheEarEnabledLast) {
     SoundEmitter& radio = Playing(kTone, "loop: true");
     const float full = Listen().left;

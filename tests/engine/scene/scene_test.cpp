@@ -44,6 +44,18 @@ struct Bell : Probe, Chime {
 };
 RUVEK_REGISTER(Bell);
 
+/// Hears moves, unlike the probe it is built on.
+struct MoveEar : Probe {
+    static void Describe(Type<MoveEar>& type) { type.Base<Probe>(); }
+    void OnMoved() override { Tally::Note(GetType().Name() + " heard " + Name()); }
+};
+RUVEK_REGISTER(MoveEar);
+
+struct OtherMoveEar : MoveEar {
+    static void Describe(Type<OtherMoveEar>& type) { type.Base<MoveEar>(); }
+};
+RUVEK_REGISTER(OtherMoveEar);
+
 using SceneGraph = EngineTest;
 
 TEST_F(SceneGraph, HooksComeInTheFramesOrderAndByDeclaredOrder) {
@@ -163,6 +175,52 @@ TEST_F(SceneGraph, ReparentingKeepsTheWorldPlacementAndChangesScene) {
     parent->SetLocalScale(Vec3(0));
     node->SetPosition(Vec2(9, 9));
     EXPECT_EQ(node->Position2D(), Vec2(5, 1));
+}
+
+TEST_F(SceneGraph, EveryLiveComponentThatHearsMovesHearsEachFirstMove) {
+    const auto root = Load(R"(
+name: parent
+components: {Probe: , MoveEar: , Bell: , OtherMoveEar: }
+children: [{name: child, components: {Bell: , OtherMoveEar: }}]
+)");
+    const auto move = [&](float x) {
+        root->SetLocalPosition(Vec2(x, 0));
+        root->SetLocalPosition(Vec2(x, 1));
+        NodeNamed("child").Position();
+        root->Position();
+        return Tally::Take();
+    };
+    move(0);  // Placements not yet read were never told of.
+    EXPECT_EQ(move(1), "MoveEar heard parent OtherMoveEar heard parent OtherMoveEar heard child");
+
+    DestroyNow(root->Get<MoveEar>());
+    root->Get<OtherMoveEar>()->SetEnabled(false);
+    root->Add<MoveEar>();
+    EXPECT_EQ(move(2), "MoveEar heard parent OtherMoveEar heard child");
+    root->Get<OtherMoveEar>()->SetEnabled(true);
+    EXPECT_EQ(move(3), "OtherMoveEar heard parent MoveEar heard parent OtherMoveEar heard child");
+}
+
+TEST_F(SceneGraph, ARotationGivenAsSuchReportsItsAnglesWhenAsked) {
+    const Ref<Node> node = Node::Create("turned");
+    const Quat tilted = FromEuler({30, 40, 50});
+    node->SetLocalRotation(tilted);
+    EXPECT_EQ(node->LocalAngles(), ToEuler(glm::normalize(tilted)));
+    node->SetLocalRotation(AboutZ(-90));
+    EXPECT_NEAR(node->LocalAngle(), 270, 1e-3f);
+
+    // Turning about z keeps the other two angles of a rotation that came as a quaternion.
+    node->SetLocalRotation(tilted);
+    const Vec3 angles = node->LocalAngles();
+    node->SetLocalRotation(AboutZ(10));
+    node->SetLocalRotation(tilted);
+    node->SetLocalAngle(20);
+    EXPECT_EQ(node->LocalAngles(), Vec3(angles.x, angles.y, 20));
+
+    // The same angles again are no move.
+    const unsigned version = node->PlacementVersion();
+    node->SetLocalAngles(node->LocalAngles());
+    EXPECT_EQ(node->PlacementVersion(), version);
 }
 
 TEST_F(SceneGraph, SearchesSeeBaseClassesOnActiveNodesDepthFirst) {

@@ -1,4 +1,5 @@
 #include "engine/math/splines/spline.h"
+#include "engine/math/splines/uniform_spline.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "hero/camera/behaviours/camera_object_follow.h"
@@ -54,6 +55,22 @@ TEST_F(CameraFollowingTest, AnAxisThatIsNotFollowedKeepsToThePathOrStaysPut) {
     EXPECT_NEAR(CameraPlace().y, 2.1f, 0.05f);
     CameraController::ForceUpdate();
     EXPECT_NEAR(CameraPlace().y, 1.2f, 0.001f);
+}
+
+TEST_F(CameraFollowingTest, AStillDogsCameraKeepsToAPathThatMovesOrChangesShape) {
+    LoadStage("[{name: Camera, position: [0, 3, -10], components: {CameraTrajectoryFollow: {moveAlongY: false}}}]");
+    const auto path = NodeNamed("Camera path").Get<engine::UniformSpline>();
+    rig->Get<CameraTrajectoryFollow>()->trajectory = path;
+    CameraController::ForceUpdate();
+    EXPECT_NEAR(CameraPlace().y, 1.2f, 0.001f);
+
+    path->GetNode().SetPosition(Vec2(0, 1));
+    CameraController::ForceUpdate();
+    EXPECT_NEAR(CameraPlace().y, 2.2f, 0.001f);
+
+    path->SetPoints({{-20, 0.5f, 0}, {10, 0.5f, 0}, {20, 0.5f, 0}, {60, 0.5f, 0}});
+    CameraController::ForceUpdate();
+    EXPECT_NEAR(CameraPlace().y, 1.5f, 0.001f);
 }
 
 TEST_F(CameraFollowingTest, ASnapHoldsForThreeFramesAndReachesABehaviourThatTakesOverWithinThem) {

@@ -97,6 +97,22 @@ TEST_F(RotatingTest, AFacingLampWaitsForATargetThatTheSceneHandsItLater) {
     EXPECT_NEAR(NodeNamed("Lamp").Angle(), 315, 0.01f);
 }
 
+TEST_F(RotatingTest, AFacingLampThatHasSettledFollowsItsTargetAndANewOne) {
+    Load(R"(
+- {name: Fan, position: [1, 1]}
+- {name: Moth, position: [0, 1]}
+- {name: Lamp, components: {RotateByPosition: {m_TargetPosition: /Fan}}}
+)");
+    RunFrames(3);
+    EXPECT_NEAR(NodeNamed("Lamp").Angle(), 315, 0.01f);
+    NodeNamed("Fan").SetPosition(engine::Vec2(-1, 1));
+    RunFrames(1);
+    EXPECT_NEAR(NodeNamed("Lamp").Angle(), 225, 0.01f);
+    On<RotateByPosition>("Lamp")->m_TargetPosition = NodeNamed("Moth");
+    RunFrames(1);
+    EXPECT_NEAR(NodeNamed("Lamp").Angle(), 270, 0.01f);
+}
+
 TEST_F(RotatingTest, AnAutoRotationRidesOutALongFrame) {
     Load("{name: Coin, components: {SimpleAutoRotation: {Amount: [0, 0, 100]}}}");
     RunFrames(30, 0.01f);

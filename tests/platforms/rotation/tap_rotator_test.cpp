@@ -56,5 +56,20 @@ TEST_F(TapRotatorTest, SkipsTakenAnglesAndStaysWhenAllAre) {
     EXPECT_EQ(Tally::Take(), "step");
 }
 
+TEST_F(TapRotatorTest, OnceSettledItStillTurnsBackAfterItsParentAndToANewTarget) {
+    Load(R"(
+name: Table
+children:
+  - {name: Disc, components: {RotateByStep: {}}}
+)");
+    RunSeconds(1);
+    NodeNamed("Table").SetAngle(30);
+    RunSeconds(2);
+    EXPECT_NEAR(NodeNamed("Disc").Angle(), 0, 0.1f);
+    On<RotateByStep>("Disc")->targetRotation = -45;
+    RunSeconds(2);
+    EXPECT_NEAR(NodeNamed("Disc").Angle(), 315, 0.1f);
+}
+
 }  // namespace
 }  // namespace Ruvek

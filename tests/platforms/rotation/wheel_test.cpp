@@ -47,6 +47,17 @@ TEST_F(WheelTest, FollowsTheFingerPastAHalfTurnButNoFasterThanItsCap) {
     EXPECT_EQ(wheel->velocity, 0);
 }
 
+TEST_F(WheelTest, AWheelAtRestTurnsBackWhateverElseTurnedIt) {
+    LoadWheel();
+    RunFrames(3);
+    wheel->GetNode().SetAngle(40);
+    RunFrames(1);
+    EXPECT_NEAR(wheel->GetNode().Angle(), 0, 0.01f);
+    wheel->directionAngle = 20;
+    RunFrames(1);
+    EXPECT_NEAR(wheel->GetNode().Angle(), 20, 0.01f);
+}
+
 TEST_F(WheelTest, ALimitIsReportedOnceForEachArrival) {
     LoadWheel("limitMaxAngle: true, maxAngle: 40, maxAngleReached: " + Note("max"));
     Grab();

@@ -39,10 +39,15 @@ public:
 
     float NearestProgress(Vec3 point) const;
     Vec3 NearestPosition(Vec3 point) const { return PositionAt(NearestProgress(point)); }
+    /// Differs from its last reading when the path's shape in the node's own space has changed since.
+    unsigned ShapeVersion() const { return shapeVersion; }
 
 protected:
     bool IsClosed() const { return wrap == SplineWrap::Loop; }
-    void Reshape() { path.reset(); }
+    void Reshape() {
+        path.reset();
+        ++shapeVersion;
+    }
 
 private:
     virtual std::vector<SplinePath::Knot> Knots() const = 0;
@@ -50,6 +55,7 @@ private:
 
     SplineWrap wrap = SplineWrap::Once;
     mutable std::optional<SplinePath> path;
+    unsigned shapeVersion = 0;
 };
 
 }  // namespace engine

@@ -48,8 +48,19 @@ engine::Vec3 CameraTrajectoryFollow::Goal() const {
 
 engine::Vec2 CameraTrajectoryFollow::trajectoryDestination() const {
     if (!trajectory) return engine::Vec2(CameraPosition());
-    const engine::Spline& path = useMobileTrajectory && mobileTrajectory ? *mobileTrajectory : *trajectory;
-    return engine::Vec2(path.NearestPosition(characterController()->GetNode().Position()));
+    const engine::Ref<engine::Spline>& path = useMobileTrajectory && mobileTrajectory ? mobileTrajectory : trajectory;
+    const engine::Vec3 hero = characterController()->GetNode().Position();
+    const unsigned placement = path->GetNode().PlacementVersion();
+    const unsigned shape = path->ShapeVersion();
+    if (nearest.path == path && nearest.hero == hero && nearest.placement == placement && nearest.shape == shape) {
+        return nearest.position;
+    }
+    nearest = {.path = path,
+               .hero = hero,
+               .placement = placement,
+               .shape = shape,
+               .position = engine::Vec2(path->NearestPosition(hero))};
+    return nearest.position;
 }
 
 engine::Vec2 CameraTrajectoryFollow::ByAxis(engine::Vec2 followed, engine::Vec2 guided) const {

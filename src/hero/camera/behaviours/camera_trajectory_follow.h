@@ -34,6 +34,17 @@ private:
     engine::Vec2 ByAxis(engine::Vec2 followed, engine::Vec2 guided) const;
 
     engine::Vec3 _cameraOffset;
+
+    /// The path's point nearest to the hero, kept while neither the hero nor the path moves: finding it anew goes
+    /// over the whole path.
+    struct Nearest {
+        engine::Ref<engine::Spline> path;
+        engine::Vec3 hero;
+        unsigned placement = 0;
+        unsigned shape = 0;
+        engine::Vec2 position;
+    };
+    mutable Nearest nearest;
 };
 
 }  // namespace Ruvek
