@@ -90,17 +90,18 @@ private:
     void Show(float fraction);
     void RememberNode();
 
+    // What each step and each showing reads comes first, so that a body that has not moved costs few cache lines.
     b2Body* solverBody = nullptr;  // Exists while this component is live.
+    bool nodeMoved = false;        // Since it was last given a place.
     Pose pose;
     Pose previous;
-    Course<Vec2> travel;
-    Course<float> turn;
-
     // What the node was last given, so that somebody else's write can be told from our own.
     Pose shown;
     Vec2 shownLocalPosition;
     Quat shownRotation;
-    bool nodeMoved = false;
+
+    Course<Vec2> travel;
+    Course<float> turn;
 };
 
 }  // namespace engine

@@ -76,7 +76,7 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     Detach();
-    serial = 0;
+    LeaveMeetings();
     sawAStep = false;
     wasMovedByHand = false;
 }
@@ -94,6 +94,7 @@ void Collider::OnAncestryChanged() {
 }
 
 void Collider::OnLayerChanged() {
+    PhysicsWorld::Current().meetings.NoteRulesChanged();
     WakeNeighbours();
 }
 
@@ -102,6 +103,10 @@ void Collider::WakeNeighbours() {
     if (!anchor || trigger) return;
     if (anchor->GetType() == b2_dynamicBody) return anchor->SetAwake(true);
     for (b2ContactEdge* link = anchor->GetContactList(); link; link = link->next) link->other->SetAwake(true);
+}
+
+void Collider::LeaveMeetings() {
+    if (serial != 0) PhysicsWorld::Current().meetings.NoteLeaving(std::exchange(serial, 0));
 }
 
 void Collider::QueueRefresh() {
@@ -134,10 +139,7 @@ void Collider::Refresh() {
     const Affine shapeToWorld = ShapeToWorld();
     if (!Solver::IsFinite(shapeToWorld.origin)) return;
     if (!anchor) ChooseAnchor();
-    if (!anchor) {
-        serial = 0;
-        return;
-    }
+    if (!anchor) return LeaveMeetings();
 
     const Pose pose = PlaceAnchor();
     const Affine mapping = Affine::Turning(-pose.rotation) * Affine::Moving(-pose.position) * shapeToWorld;
@@ -151,7 +153,10 @@ void Collider::Refresh() {
 }
 
 void Collider::ChooseAnchor() {
-    body = GetBody();
+    if (const Ref<Body> found = GetBody(); !(found == body)) {
+        body = found;
+        PhysicsWorld::Current().meetings.NoteBodyChanged();
+    }
     ownsAnchor = !body;
     const b2BodyDef fixed;
     anchor = body ? body->solverBody : PhysicsWorld::Current().solver->CreateBody(&fixed);

@@ -74,6 +74,7 @@ private:
     bool Moves() const;
 
     void QueueRefresh();
+    void LeaveMeetings();
     void Detach();
     void Refresh();
     void ChooseAnchor();
@@ -105,10 +106,12 @@ private:
     Ref<Body> body;
     List<b2Fixture*> fixtures;
 
+    // Then what each refresh reads.
     Vec2 offset;
+    Affine shapeToAnchor;
+
     mutable bool tracedIsStale = true;
     mutable ColliderShape traced;
-    Affine shapeToAnchor;
     Affine firstPlace;
 };
 

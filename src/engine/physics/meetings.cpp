@@ -17,6 +17,10 @@ namespace {
 /// Room for a busy level from the start, so that no step has to allocate.
 constexpr int kUsualPairs = 256;
 
+constexpr std::uint32_t kListenerTraits = OverlapListener::kTraits[0] | OverlapListener::kTraits[1] |
+                                          OverlapListener::kTraits[2] | ContactListener::kTraits[0] |
+                                          ContactListener::kTraits[1] | ContactListener::kTraits[2];
+
 /// Tells the components whose class overrides the hook that `trait` stands for; the others' hook would do nothing.
 template <class Listener, class Tell>
 void TellNode(const Node& node, std::uint32_t trait, const Tell& tell) {
@@ -26,6 +30,11 @@ void TellNode(const Node& node, std::uint32_t trait, const Tell& tell) {
         if (!component || !(component->GetType().Traits() & trait)) continue;
         if (auto* listener = CastTo<Listener>(component)) Guarded(component, [&] { tell(*listener); });
     }
+}
+
+void InsertSorted(List<std::uint32_t>& list, std::uint32_t value) {
+    const auto place = std::ranges::lower_bound(list, value);
+    if (place == list.end() || *place != value) list.insert(place, value);
 }
 
 bool Intersect(const b2Fixture& a, const b2Fixture& b) {
@@ -45,17 +54,12 @@ bool Meetings::Pair::IsIntact() const {
     return a && b && Key(a->serial, b->serial) == serials;
 }
 
-void Meetings::Roll::BeginStep() {
-    std::swap(now, before);
-    now.clear();
-}
-
 Meetings::Meetings() {
     meets.fill(LayerMask::All());
     ignoredPairs.reserve(kUsualPairs);
-    for (List<Pair>* pairs : {&intersections, &overlaps.now, &overlaps.before, &contacts.now, &contacts.before}) {
-        pairs->reserve(kUsualPairs);
-    }
+    lapsed.reserve(kUsualPairs);
+    overlaps.reserve(kUsualPairs);
+    contacts.reserve(kUsualPairs);
 }
 
 bool Meetings::MayMeet(const Collider& a, const Collider& b) const {
@@ -78,6 +82,7 @@ void Meetings::SetIgnored(Collider& a, Collider& b, bool ignored) {
     } else {
         ignoredPairs.erase(place);
     }
+    NoteRulesChanged();
     a.WakeNeighbours();
     b.WakeNeighbours();
 }
@@ -92,23 +97,36 @@ void Meetings::NoteChanged(Collider& collider) {
     if (!std::exchange(collider.overlapsAreStale, true)) changed.push_back(collider);
 }
 
+void Meetings::NoteLeaving(std::uint32_t serial) {
+    InsertSorted(lapsed, serial);
+}
+
 void Meetings::Deliver(b2World& solver) {
     FindOverlaps();
     FindContacts(solver);
+    if (HearingIsStale()) {
+        for (List<Pair>* pairs : {&overlaps, &contacts})
+            std::ranges::for_each(*pairs, [&](Pair& pair) { Listen(pair); });
+        componentsHeard = Node::ComponentsAdded();
+        bodyChangesHeard = bodyChanges;
+    }
 
-    Announce(overlaps, [](Phase phase, Collider& own, Collider& other, Vec2, Vec2) {
+    Announce(overlaps, OverlapListener::kTraits, [](Phase phase, Collider& own, Collider& other, Vec2, Vec2) {
         constexpr std::array kHooks{&OverlapListener::OnOverlapBegin, &OverlapListener::OnOverlapStay,
                                     &OverlapListener::OnOverlapEnd};
         TellListeners<OverlapListener>(own, OverlapListener::kTraits[int(phase)],
                                        [&](auto& listener) { (listener.*kHooks[int(phase)])(other); });
     });
-    Announce(contacts, [](Phase phase, Collider& own, Collider& other, Vec2 point, Vec2 normal) {
-        constexpr std::array kHooks{&ContactListener::OnContactBegin, &ContactListener::OnContactStay,
-                                    &ContactListener::OnContactEnd};
-        const Contact contact{own, other, point, normal};
-        TellListeners<ContactListener>(own, ContactListener::kTraits[int(phase)],
-                                       [&](auto& listener) { (listener.*kHooks[int(phase)])(contact); });
-    });
+    Announce(contacts, ContactListener::kTraits,
+             [](Phase phase, Collider& own, Collider& other, Vec2 point, Vec2 normal) {
+                 constexpr std::array kHooks{&ContactListener::OnContactBegin, &ContactListener::OnContactStay,
+                                             &ContactListener::OnContactEnd};
+                 const Contact contact{own, other, point, normal};
+                 TellListeners<ContactListener>(own, ContactListener::kTraits[int(phase)],
+                                                [&](auto& listener) { (listener.*kHooks[int(phase)])(contact); });
+             });
+    Settle(overlaps);
+    Settle(contacts);
 }
 
 // The answer counts listeners that ignore ends too, as it always has.
@@ -121,31 +139,33 @@ bool Meetings::SendOverlapEnd(Collider& receiver, Collider& other) {
     return listens;
 }
 
-/// Colliders made of several fixtures are found more than once.
-void Meetings::SortAndThin(List<Pair>& pairs) {
-    std::ranges::sort(pairs, {}, &Pair::serials);
-    pairs.erase(std::ranges::unique(pairs, {}, &Pair::serials).begin(), pairs.end());
-}
-
-// Box2D's sensors do not see static and kinematic bodies from each other, so triggers are our own business.
+// Box2D's sensors do not see static and kinematic bodies from each other, so triggers are our own business. Only the
+// pairs of those that moved are looked at again; the others go on as they were.
 void Meetings::FindOverlaps() {
     // One that is back where its last search saw it keeps its pairs, and those that moved find it in their own turn.
     for (const Ref<Collider>& collider : changed) {
-        if (collider && !HasMovedSinceSearch(*collider)) collider->overlapsAreStale = false;
+        if (!collider) continue;
+        if (HasMovedSinceSearch(*collider)) {
+            InsertSorted(lapsed, collider->serial);
+        } else {
+            collider->overlapsAreStale = false;
+        }
     }
-    std::erase_if(intersections, [](const Pair& pair) {
-        return !pair.IsIntact() || pair.a->overlapsAreStale || pair.b->overlapsAreStale;
-    });
+    if (!lapsed.empty()) {
+        for (Pair& pair : overlaps) {
+            const auto lapses = [&](std::uint32_t serial) { return std::ranges::binary_search(lapsed, serial); };
+            if (lapses(pair.serials.first) || lapses(pair.serials.second)) pair.found = false;
+        }
+        lapsed.clear();
+    }
     for (const Ref<Collider>& collider : changed) {
         if (collider) SearchAround(*collider);
     }
     changed.clear();
-    SortAndThin(intersections);
 
-    overlaps.BeginStep();
-    for (const Pair& pair : intersections) {
-        if (MayMeet(*pair.a, *pair.b)) overlaps.now.push_back(pair);
-    }
+    if (rulesSeen == rulesVersion) return;
+    rulesSeen = rulesVersion;
+    for (Pair& pair : overlaps) pair.allowed = pair.IsIntact() && MayMeet(*pair.a, *pair.b);
 }
 
 /// Whether its shape, its place or its moving may have changed whom it meets. Notes what it sees for the next time.
@@ -174,39 +194,95 @@ void Meetings::SearchAround(Collider& collider) {
             // One that is still stale finds this pair in its own turn.
             if (other.anchor == collider.anchor || other.overlapsAreStale) return;
             if (!(collider.trigger || other.trigger) || !(collider.Moves() || other.Moves())) return;
-            if (Intersect(*own, fixture)) intersections.emplace_back(collider, other);
+            if (Intersect(*own, fixture)) NoteIntersection(collider, other);
         });
     }
 }
 
+/// Colliders made of several fixtures are found more than once.
+void Meetings::NoteIntersection(Collider& a, Collider& b) {
+    const Key serials = std::minmax(a.serial, b.serial);
+    if (Pair* known = Find(overlaps, serials)) {
+        known->found = true;
+        return;
+    }
+    const auto place = std::ranges::upper_bound(overlaps, serials, {}, &Pair::serials);
+    Pair& pair = *overlaps.emplace(place, a, b);
+    pair.allowed = MayMeet(a, b);
+    Listen(pair);
+}
+
+// Of the contacts between the same two colliders, the first that Box2D lists speaks for them.
 void Meetings::FindContacts(b2World& solver) {
-    contacts.BeginStep();
+    for (Pair& pair : contacts) pair.found = false;
     for (b2Contact* contact = solver.GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        Collider& first = Solver::OwnerOf(*contact->GetFixtureA());
+        Collider& second = Solver::OwnerOf(*contact->GetFixtureB());
+        Pair* known = Find(contacts, std::minmax(first.serial, second.serial));
+        if (known && known->found) continue;
         b2WorldManifold touch;
         contact->GetWorldManifold(&touch);
-        contacts.now.emplace_back(Solver::OwnerOf(*contact->GetFixtureA()), Solver::OwnerOf(*contact->GetFixtureB()),
-                                  Solver::FromSolver(touch.points[0]), Solver::FromSolver(touch.normal));
+        const Vec2 point = Solver::FromSolver(touch.points[0]);
+        const Vec2 normal = Solver::FromSolver(touch.normal);
+        if (!known) {
+            const Pair pair(first, second, point, normal);
+            known = &*contacts.insert(std::ranges::upper_bound(contacts, pair.serials, {}, &Pair::serials), pair);
+            Listen(*known);
+        }
+        known->point = point;
+        known->normal = first.serial < second.serial ? normal : -normal;
+        known->found = true;
     }
-    SortAndThin(contacts.now);
 }
 
-void Meetings::Announce(const Roll& roll, Notice notice) {
-    const auto lists = [](const List<Pair>& pairs, const Pair& pair) {
-        return std::ranges::binary_search(pairs, pair.serials, {}, &Pair::serials);
+Meetings::Pair* Meetings::Find(List<Pair>& pairs, Key serials) {
+    const auto place = std::ranges::lower_bound(pairs, serials, {}, &Pair::serials);
+    return place != pairs.end() && place->serials == serials ? &*place : nullptr;
+}
+
+/// Whether a component may have come to a node since the pairs were last told who listens on either side.
+bool Meetings::HearingIsStale() const {
+    return componentsHeard != Node::ComponentsAdded() || bodyChangesHeard != bodyChanges;
+}
+
+void Meetings::Listen(Pair& pair) const {
+    const auto heardBy = [](const Ref<Collider>& side) -> std::uint8_t {
+        if (!side) return 0;
+        std::uint32_t traits = 0;
+        const auto add = [&](const Node& node) {
+            for (const Ref<Component>& component : node.Components()) {
+                if (component) traits |= component->GetType().Traits();
+            }
+        };
+        add(side->GetNode());
+        if (const Body* body = side->body.Get(); body && &body->GetNode() != &side->GetNode()) add(body->GetNode());
+        return static_cast<std::uint8_t>(traits & kListenerTraits);
     };
-    for (const Pair& pair : roll.before) {
-        if (!lists(roll.now, pair)) AnnounceToBoth(pair, Phase::End, notice);
-    }
-    for (const Pair& pair : roll.now)
-        AnnounceToBoth(pair, lists(roll.before, pair) ? Phase::Stay : Phase::Begin, notice);
+    pair.heardByA = heardBy(pair.a);
+    pair.heardByB = heardBy(pair.b);
 }
 
-void Meetings::AnnounceToBoth(const Pair& pair, Phase phase, Notice notice) {
-    if (!pair.IsIntact()) return;
-    notice(phase, *pair.a, *pair.b, pair.point, pair.normal);
+// In the order of the pairs: first the ends, then the beginnings and stays.
+void Meetings::Announce(List<Pair>& pairs, const Traits& traits, Notice notice) {
+    for (Pair& pair : pairs) {
+        if (pair.met && !pair.Meets()) AnnounceToBoth(pair, Phase::End, traits[int(Phase::End)], notice);
+    }
+    for (Pair& pair : pairs) {
+        if (!pair.Meets()) continue;
+        const Phase phase = pair.met ? Phase::Stay : Phase::Begin;
+        AnnounceToBoth(pair, phase, traits[int(phase)], notice);
+    }
+}
+
+void Meetings::AnnounceToBoth(Pair& pair, Phase phase, std::uint32_t trait, Notice notice) {
+    // A listener may have added one.
+    if (HearingIsStale()) Listen(pair);
+    if (!((pair.heardByA | pair.heardByB) & trait) || !pair.IsIntact()) return;
+    if (pair.heardByA & trait) notice(phase, *pair.a, *pair.b, pair.point, pair.normal);
+    if (HearingIsStale()) Listen(pair);
     // The first side's answer may have taken the second out of the world.
-    if (pair.a && pair.b && pair.b->serial == pair.serials.second)
+    if ((pair.heardByB & trait) && pair.a && pair.b && pair.b->serial == pair.serials.second)
         notice(phase, *pair.b, *pair.a, pair.point, -pair.normal);
 }
 
@@ -215,6 +291,12 @@ void Meetings::TellListeners(Collider& collider, std::uint32_t trait, const Tell
     const Ref<Body> body = collider.body;
     TellNode<Listener>(collider.GetNode(), trait, tell);
     if (body && &body->GetNode() != &collider.GetNode()) TellNode<Listener>(body->GetNode(), trait, tell);
+}
+
+/// Drops what has ended, and remembers what meets for the next step.
+void Meetings::Settle(List<Pair>& pairs) {
+    std::erase_if(pairs, [](const Pair& pair) { return !pair.found; });
+    for (Pair& pair : pairs) pair.met = pair.Meets();
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ Static<unsigned> componentsMade;
 
 RUVEK_REGISTER(Node);
 
+unsigned Node::ComponentsAdded() {
+    return *componentsMade;
+}
+
 void Node::Describe(Type<Node>& type) {
     type.Property("active", &Node::IsSwitchedOn, &Node::SetActive)
         .Property("position", &Node::LocalPosition, Overload<Vec3>(&Node::SetLocalPosition))

@@ -39,6 +39,9 @@ public:
     static Ref<Node> CreateDetached(std::string name);
     /// Puts detached roots into a scene and wakes them together.
     static void Enter(Scene& scene, std::span<const Ref<Node>> roots);
+    /// How many components have been added to nodes so far. What was learnt of some nodes' components holds while
+    /// this stands, unless it came from one that has gone since.
+    static unsigned ComponentsAdded();
 
     const std::string& Name() const override { return name; }
     void SetName(std::string newName) { name = std::move(newName); }

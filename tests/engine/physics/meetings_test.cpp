@@ -201,6 +201,35 @@ TEST_F(MeetingsTest, ListenersHearTheHooksTheyOverrideHoweverTheyDoIt) {
     EXPECT_TRUE(Physics::SendOverlapEnd(ColliderOf("Zone"), ColliderOf("Visitor"))) << "a listener that ignores ends";
 }
 
+TEST_F(MeetingsTest, ListenersThatComeLaterHearAtOnceAndSoDoesANewBody) {
+    Load(R"(
+- {name: Zone, components: {RectCollider: {trigger: true, size: [4, 4]}}}
+- {name: Visitor, components: {Body: {motion: Kinematic}}, children: [{name: Feeler, components: {CircleCollider: {}}}]}
+- {name: Carrier, position: [1, 0], components: {Body: {motion: Kinematic}, Witness: {}}}
+- {name: Ball, position: [20, 0.5], components: {Body: {}, CircleCollider: {radius: 0.5}}}
+- {name: Floor, position: [20, 0], components: {EdgeCollider: {}}})");
+    Steps(3);
+    NodeNamed("Zone").Add<Witness>();
+    NodeNamed("Floor").Add<Witness>();
+    Steps();
+    EXPECT_EQ(On<Witness>("Zone")->stays, 1);
+    EXPECT_EQ(On<Witness>("Floor")->stays, 1);
+
+    NodeNamed("Feeler").SetParent(NodeNamed("Carrier"));
+    Steps();
+    EXPECT_EQ(On<Witness>("Carrier")->stays, 1) << "the collider's new body hears its overlap go on";
+    EXPECT_THAT(On<Witness>("Carrier")->Take(), IsEmpty());
+
+    // One that a listener adds hears the rest of the same step.
+    On<Witness>("Zone")->onBegin = [&](Collider&) { NodeNamed("Ball").Add<Witness>(); };
+    BodyOf("Ball").SetPosition({1.5f, 1.5f});
+    BodyOf("Ball").SetVelocity({});
+    Steps();
+    EXPECT_THAT(On<Witness>("Zone")->Take(), ElementsAre("+Ball"));
+    EXPECT_THAT(On<Witness>("Ball")->Take(), ElementsAre("+Zone", "-solid Floor"));
+    EXPECT_THAT(On<Witness>("Floor")->Take(), ElementsAre("-solid Ball"));
+}
+
 TEST_F(MeetingsTest, AContactsNormalPointsAtTheOther) {
     Load(R"(
 - {name: Ball, position: [0, 2], components: {Body: {}, CircleCollider: {}, Witness: {}}}
