@@ -67,8 +67,10 @@ void Passes::Leave(Component& component) {
 }
 
 void Passes::SetResting(Component& component, Hook hook, bool resting) {
-    // One that is not live is in no pass, and its indices may never have been set.
-    if (!component.IsLive() || hook == Hook::Start) return;
+    // One that is not live is in no pass, and its indices may never have been set. Nor are they for a hook that has no
+    // pass at all.
+    if (!component.IsLive() || hook == Hook::Start || std::ranges::find(kPassHooks, hook) == std::end(kPassHooks))
+        return;
     const int index = component.componentPassIndex[IndexOf(hook)];
     if (index == kNotInPass) return;
     PassOf(hook).resting[index] = resting;

@@ -141,6 +141,17 @@ TEST_F(SceneGraph, OneThatWasNeverLiveNeitherRestsNorWakesAnother) {
     EXPECT_FALSE(off->IsResting(Hook::LateFrame));
 }
 
+// Waking is no repeating hook: it has no pass, and so no place to rest from.
+TEST_F(SceneGraph, RestingFromAHookWithoutAPassChangesNothing) {
+    Load("[{name: a, components: {Probe: {notes: frame}}}]");
+    const auto a = On<Probe>("a");
+    a->Rest(Hook::Wake);
+    EXPECT_FALSE(a->IsResting(Hook::Wake));
+    a->Wake(Hook::Wake);
+    RunFrames();
+    EXPECT_EQ(Tally::Take(), "a.frame");
+}
+
 TEST_F(SceneGraph, AFailingCallbackIsLoggedOnceAndTheFrameGoesOn) {
     Load("[{name: a, components: {Probe: }}, {name: b, components: {Probe: {notes: frame}}}]");
     const auto probe = On<Probe>("a");
