@@ -112,11 +112,14 @@ void RVKCharacterController::CountGroundTime() {
     }
 }
 
-// A node has at most one platform, so it is found by type, not by asking every component for an operation by name.
+// Platforms are found by type, not by asking every component for an operation by name. A node may carry two (a deck
+// that floats and sinks), and each hears the touch, in the node's order.
 void RVKCharacterController::TouchPlatform(engine::Node& ground) {
-    if (!ground.IsActive()) return;
-    if (const engine::Ref<CorePlatform> platform = ground.Get<CorePlatform>()) {
-        engine::Guarded(platform.Target(), [&] { platform->OnPlatformTouched(*this); });
+    const auto& components = ground.Components();
+    for (int i = 0; i < components.Count() && ground.IsActive(); ++i) {
+        if (CorePlatform* platform = engine::CastTo<CorePlatform>(components[i].Target())) {
+            engine::Guarded(platform, [&] { platform->OnPlatformTouched(*this); });
+        }
     }
 }
 

@@ -292,6 +292,14 @@ TEST_F(HeroTest, EntersAPlatformOnceAndLeavesItByJumpingOrDying) {
     EXPECT_THAT(SceneManager::GetPlayers(), testing::IsEmpty());
 }
 
+TEST_F(HeroTest, StandsOnEachPlatformOfANodeThatCarriesTwo) {
+    LoadFerry({});
+    const engine::Ref<CorePlatform> second = NodeNamed("Ferry").Add<CorePlatform>();
+    Spawn();
+    EXPECT_TRUE(On<CorePlatform>("Ferry")->occupied());
+    EXPECT_TRUE(second->occupied());
+}
+
 TEST_F(HeroTest, FallsWhenItsPlatformIsDestroyed) {
     LoadFerry({});
     Spawn();
