@@ -85,7 +85,8 @@ void ParticleEmitter::Clear() {
 }
 
 void ParticleEmitter::Emit(int count) {
-    if (!GetNode().IsActive() || count <= 0) return;
+    // Most frames give birth to none, and then the node need not be read.
+    if (count <= 0 || !GetNode().IsActive()) return;
     Wake(Hook::LateFrame);
     for (; count > 0 && particles.Count() < limit; --count) particles.push_back(Newborn());
 }

@@ -54,7 +54,6 @@ public:
 
     /// Empty for a plain disc.
     Ref<Picture> picture;
-    bool inWorld = true;
     int limit = 500;
     bool playOnEnable = true;
     bool prewarm = false;  ///< A loop starts as if it had been playing for a lifetime.
@@ -79,7 +78,9 @@ public:
     float drag = 0;
     float flutter = 0;  ///< How hard it is blown about.
 
-    // The round, last, beside the state that each late frame of a playing emitter reads with it.
+    // The round, last, beside the state that each late frame of a playing emitter reads with it. The space that the
+    // particles live in is read there too, so it sits here rather than with the picture.
+    bool inWorld = true;
     bool emitting = true;  ///< While it is off a round goes on, but nothing is born.
     bool looping = true;
     float duration = 1;
