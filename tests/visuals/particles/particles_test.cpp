@@ -30,9 +30,7 @@ protected:
                     ->Get<InteractiveMeshSwarmControl>();
     }
 
-    const engine::List<engine::Particle>& Particles() const {
-        return swarm->Get<engine::ParticleEmitter>()->Particles();
-    }
+    const engine::ParticleList& Particles() const { return swarm->Get<engine::ParticleEmitter>()->Particles(); }
     std::vector<Vec2> Places() const {
         std::vector<Vec2> places;
         for (const auto& particle : Particles()) places.emplace_back(particle.position);

@@ -21,12 +21,64 @@ float LongerSide(const Picture& picture) {
 }
 
 /// A wind that changes smoothly with a particle's place and time, with a strength of up to about 1.
-Vec2 WindOn(const Particle& particle) {
-    const Vec2 place = Vec2(particle.position) + particle.remaining;
+Vec2 WindOn(Vec3 position, float remaining) {
+    const Vec2 place = Vec2(position) + remaining;
     return Vec2(Noise(place.x, place.y), Noise(-place.y, place.x)) * 2.f - 1.f;
 }
 
 }  // namespace
+
+Particle ParticleList::operator[](int index) const {
+    static_cast<void>(motions[index]);
+    return At(index);
+}
+
+Particle ParticleList::At(std::size_t index) const {
+    const Motion& motion = motions[index];
+    const Look& look = looks[index];
+    return {.position = motion.position,
+            .velocity = motion.velocity,
+            .color = look.color,
+            .size = look.size,
+            .angle = motion.angle,
+            .spin = motion.spin,
+            .lifetime = look.lifetime,
+            .remaining = motion.remaining};
+}
+
+void ParticleList::clear() {
+    motions.clear();
+    looks.clear();
+}
+
+void ParticleList::push_back(const Particle& particle) {
+    motions.push_back({.position = particle.position,
+                       .velocity = particle.velocity,
+                       .angle = particle.angle,
+                       .spin = particle.spin,
+                       .remaining = particle.remaining});
+    looks.push_back({.color = particle.color, .size = particle.size, .lifetime = particle.lifetime});
+}
+
+void ParticleList::assign(std::span<const Particle> particles) {
+    clear();
+    for (const Particle& particle : particles) push_back(particle);
+}
+
+// Only the motions are read to find the dead; the looks are touched only when some have died.
+void ParticleList::RemoveDead() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < motions.size(); ++i) {
+        if (motions[i].remaining <= 0) continue;
+        if (kept != i) {
+            motions[kept] = motions[i];
+            looks[kept] = looks[i];
+        }
+        ++kept;
+    }
+    motions.resize(kept);
+    looks.resize(kept);
+}
 
 RUVEK_REGISTER(ParticleEmitter);
 
@@ -92,7 +144,7 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::SetParticles(std::span<const Particle> newParticles) {
-    particles.assign(newParticles.begin(), newParticles.end());
+    particles.assign(newParticles);
     filledByHand = true;
     Wake(Hook::LateFrame);
 }
@@ -153,14 +205,14 @@ void ParticleEmitter::MoveParticles(float seconds) {
     if (particles.empty()) return;
     const Vec2 pull = Affine::Flatten(ToWorld()).Inverse().MapVector(gravity);
     const float keptSpeed = std::exp(-drag * seconds);
-    for (Particle& particle : particles) {
-        if (flutter != 0) particle.velocity += WindOn(particle) * (flutter * seconds);
+    for (ParticleList::Motion& particle : particles.motions) {
+        if (flutter != 0) particle.velocity += WindOn(particle.position, particle.remaining) * (flutter * seconds);
         particle.velocity = (particle.velocity + pull * seconds) * keptSpeed;
         particle.position += ToVec3(particle.velocity * seconds);
         particle.angle += particle.spin * seconds;
         particle.remaining -= seconds;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.remaining <= 0; });
+    particles.RemoveDead();
 }
 
 void ParticleEmitter::RunRound(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "engine/math/curve.h"
@@ -25,6 +26,60 @@ struct Particle {
     float remaining = 1;
 };
 
+/// An emitter's particles, kept as two arrays: what each frame moves, and what only drawing reads. A frame that moves
+/// them then reads a little over half as many lines.
+class ParticleList {
+public:
+    class Iterator {
+    public:
+        using value_type = Particle;
+        using difference_type = std::ptrdiff_t;
+
+        Particle operator*() const { return list->At(index); }
+        Iterator& operator++() {
+            ++index;
+            return *this;
+        }
+        Iterator operator++(int) { return {list, index++}; }
+        bool operator==(const Iterator&) const = default;
+
+        const ParticleList* list = nullptr;
+        std::size_t index = 0;
+    };
+
+    int Count() const { return static_cast<int>(motions.size()); }
+    bool empty() const { return motions.empty(); }
+    Particle operator[](int index) const;
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, motions.size()}; }
+
+private:
+    friend class ParticleEmitter;
+
+    struct Motion {
+        Vec3 position;
+        Vec2 velocity;
+        float angle;
+        float spin;
+        float remaining;
+    };
+    struct Look {
+        Color color;
+        float size;
+        float lifetime;
+    };
+
+    Particle At(std::size_t index) const;
+    void clear();
+    void push_back(const Particle& particle);
+    void assign(std::span<const Particle> particles);
+    /// Drops those whose lives are over, keeping the order.
+    void RemoveDead();
+
+    List<Motion> motions;
+    List<Look> looks;
+};
+
 /// A particle system: it gives birth to small pictures, moves them and draws them. See docs/content/particles.md.
 /// It has a random stream of its own. Going inactive stops it and removes its particles.
 class ParticleEmitter : public Drawer {
@@ -41,7 +96,7 @@ public:
     /// Gives birth at once, whether or not it is playing or `emitting`.
     void Emit(int count);
 
-    const List<Particle>& Particles() const { return particles; }
+    const ParticleList& Particles() const { return particles; }
     /// Replaces all particles. They are drawn just as given in this frame, and live on as usual from the next.
     void SetParticles(std::span<const Particle> newParticles);
 
@@ -98,10 +153,11 @@ private:
     bool filledByHand = false;
     bool playing = false;
     bool burstDue = false;
-    List<Particle> particles;
-    RandomStream random{CreationRank()};
     float roundTime = 0;
     float birthsOwed = 0;
+    ParticleList particles;
+    /// Only births read it.
+    RandomStream random{CreationRank()};
 };
 
 }  // namespace engine

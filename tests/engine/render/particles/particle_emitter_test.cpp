@@ -107,6 +107,29 @@ TEST_F(ParticleTest, DrawsWhatIsFilledInByHandAtItsAge) {
     EXPECT_EQ(emitter->Particles().Count(), 1);
 }
 
+TEST_F(ParticleTest, TheLivingKeepTheirOwnLooksAndOrderWhenOthersDie) {
+    const auto emitter = LoadEmitter("emitting: false");
+    const Particle given[] = {
+        {.position = {1, 0, 0}, .color = kBlack, .size = 1, .lifetime = 5, .remaining = 5},
+        {.position = {2, 0, 0}, .color = kWhite, .size = 2, .lifetime = 0.01f, .remaining = 0.01f},
+        {.position = {3, 0, 0}, .color = {1, 0, 0, 1}, .size = 3, .lifetime = 6, .remaining = 4},
+        {.position = {4, 0, 0}, .color = kWhite, .size = 4, .lifetime = 0.01f, .remaining = 0.01f},
+        {.position = {5, 0, 0}, .color = {0, 0, 1, 1}, .spin = 90, .lifetime = 7, .remaining = 3}};
+    emitter->SetParticles(given);
+    RunFrames(2);
+    const ParticleList& living = emitter->Particles();
+    ASSERT_EQ(living.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Particle& was = given[2 * i];
+        EXPECT_EQ(living[i].position, was.position) << i;
+        EXPECT_EQ(living[i].color, was.color) << i;
+        EXPECT_EQ(living[i].size, was.size) << i;
+        EXPECT_EQ(living[i].lifetime, was.lifetime) << i;
+        EXPECT_LT(living[i].remaining, was.remaining) << i;
+    }
+    EXPECT_GT(living[2].angle, 0);
+}
+
 TEST_F(ParticleTest, LeavesTheSharedRandomStreamAlone) {
     Random::Seed(5);
     LoadEmitter("burst: 10");
