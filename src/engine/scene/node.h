@@ -144,7 +144,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components) {
-            if (T* match = CastTo<T>(component.Target())) return match;
+            if (T* match = Match<T>(component.Target())) return match;
         }
         return {};
     }
@@ -157,7 +157,7 @@ public:
     List<Ref<T>> GetAll() const {
         List<Ref<T>> found;
         for (const auto& component : components) {
-            if (T* match = CastTo<T>(component.Target())) found.push_back(match);
+            if (T* match = Match<T>(component.Target())) found.push_back(match);
         }
         return found;
     }
@@ -198,6 +198,19 @@ public:
 
 private:
     friend class Component;
+
+    /// One of the node's components as a `T`, or null. A final class has no subclasses, so there the component's own
+    /// type answers, without the look-up that a cast makes: that look-up reads lines of memory that a walk over many
+    /// nodes would otherwise pay for in every frame.
+    template <class T>
+    static T* Match(Object* component) {
+        if constexpr (std::is_final_v<T>) {
+            return component && &component->GetType() == &TypeOf<std::remove_const_t<T>>() ? static_cast<T*>(component)
+                                                                                           : nullptr;
+        } else {
+            return CastTo<T>(component);
+        }
+    }
 
     void TearDown() override;
     List<Ref<Node>>* Siblings() const;

@@ -44,6 +44,13 @@ struct Bell : Probe, Chime {
 };
 RUVEK_REGISTER(Bell);
 
+/// Final, with its `Component` part behind another base, so that the object and its component part lie apart.
+struct Gong final : Chime, Probe {
+    static void Describe(Type<Gong>& type) { type.Base<Probe>(); }
+    int Pitch() const override { return 1; }
+};
+RUVEK_REGISTER(Gong);
+
 /// Hears moves, unlike the probe it is built on.
 struct MoveEar : Probe {
     static void Describe(Type<MoveEar>& type) { type.Base<Probe>(); }
@@ -276,6 +283,25 @@ children:
     EXPECT_EQ(CastTo<Chime>(root->Find("mute")->Get<Probe>().Get()), nullptr);
     EXPECT_EQ(CastTo<Chime>(nullptr), nullptr);
     EXPECT_EQ(root->Find("high")->Get<Chime>().Get(), static_cast<Chime*>(root->Find("high")->Get<Bell>().Get()));
+}
+
+// A final class is found by its objects' own type, not by a cast.
+TEST_F(SceneGraph, AFinalClassIsFoundOnlyInItsOwnObjects) {
+    const auto root = Load(R"(
+children:
+  - {name: both, components: {Bell: , Gong: , Probe: }}
+  - {name: none, components: {Bell: , Probe: }}
+)");
+    const Ref<Node> both = root->Find("both");
+    const Ref<Gong> gong = both->Get<Gong>();
+    ASSERT_TRUE(gong);
+    EXPECT_EQ(gong.Get(), both->Components()[1].Get());
+    EXPECT_EQ(gong->Pitch(), 1);
+    EXPECT_EQ(both->GetAll<Gong>().Count(), 1);
+    EXPECT_EQ(both->GetAll<Probe>().Count(), 3);
+    EXPECT_FALSE(root->Find("none")->Get<Gong>());
+    EXPECT_FALSE(root->Get<Gong>());
+    EXPECT_EQ(root->FindBelow<Gong>(), gong);
 }
 
 TEST_F(SceneGraph, MessagesPickTheOverloadThatFits) {
