@@ -103,7 +103,6 @@ void AnimatedField::FindMember(Object& object) {
         instance = {*field.type->Record(), field.locate(field, self)};
     }
     direct = instance.type->Upcast(instance.address, *last->owner);
-    if (IsPlain()) direct = last->locate(*last, direct);
 }
 
 bool AnimatedField::IsSameAs(const AnimatedField& other) const {
@@ -122,6 +121,9 @@ Value AnimatedField::Read() const {
 void AnimatedField::Write(const PosedField& posed, unsigned due, const List<Value>& steps) {
     Object* object = owner.Target();
     if (!object) return;
+    // Numbers and flags, the most of what is animated, are reached without making a `Value`.
+    if (direct && last->HasNumbers()) return last->WriteNumbers(direct, posed.numbers, due);
+    if (direct && last->IsFlag()) return last->WriteFlag(direct, steps[posed.stepped].integer != 0);
 
     Value value = Get(*object);
     const int numberCount = NumberCount();
@@ -138,13 +140,13 @@ void AnimatedField::Write(const PosedField& posed, unsigned due, const List<Valu
 }
 
 Value AnimatedField::Get(Object& object) const {
-    if (IsPlain()) return last->type->ToValue(direct);
+    if (IsPlain()) return last->type->ToValue(last->locate(*last, direct));
     if (direct) return last->Get({*last->owner, direct});
     return Get(object, 0);
 }
 
 void AnimatedField::Set(Object& object, const Value& value) const {
-    if (IsPlain()) return last->type->FromValue(value, direct);
+    if (IsPlain()) return last->type->FromValue(value, last->locate(*last, direct));
     if (direct) return last->Set({*last->owner, direct}, value);
     Set(object, 0, value);
 }

@@ -36,14 +36,14 @@ private:
     Value Get(Object& object) const;
     void Set(Object& object, const Value& value) const;
 
-    /// Whether `direct` is the value itself: every link is a plain member.
+    /// Whether every link, `last` too, is a plain member.
     bool IsPlain() const { return direct && last->locate; }
 
     // What a write reads comes first.
     RefBase owner;
     const FieldInfo* last = nullptr;
-    /// Found once, since the owner's members never move, and only used while `owner` is alive: the value itself, or
-    /// else the part of the owner or record that `last`, a property, belongs to when the links before it are plain.
+    /// Found once, since the owner's members never move, and only used while `owner` is alive: the part of the owner
+    /// or record that `last` belongs to, when the links before it are plain.
     void* direct = nullptr;
     /// A field of the owner, then fields of the records inside it. Kept apart, since only binding and the fields
     /// that `direct` cannot reach read it.

@@ -29,6 +29,74 @@ void* PartOf(Instance instance, const TypeInfo& owner) {
     return part;
 }
 
+template <class V>
+Vec4 NumbersOf(const V& value) {
+    if constexpr (std::is_same_v<V, float>) return {value, 0, 0, 0};
+    if constexpr (std::is_same_v<V, Vec2>) return {value, 0, 0};
+    if constexpr (std::is_same_v<V, Vec3>) return {value, 0};
+    if constexpr (std::is_same_v<V, Vec4>) return value;
+    if constexpr (std::is_same_v<V, Color>) return {value.r, value.g, value.b, value.a};
+}
+
+template <class V>
+V FromNumbers(const Vec4& numbers) {
+    if constexpr (std::is_same_v<V, float>) return numbers.x;
+    if constexpr (std::is_same_v<V, Color>) return Color{numbers.x, numbers.y, numbers.z, numbers.w};
+    if constexpr (!std::is_same_v<V, float> && !std::is_same_v<V, Color>) return V(numbers);
+}
+
+/// The value is read once, and written through its setter only when it changes, just as `Get` then `Set` would.
+template <class V>
+void WriteNumbersOf(const FieldInfo& field, void* self, const Vec4& numbers, unsigned due) {
+    V* const member = field.locate ? static_cast<V*>(field.locate(field, self)) : nullptr;
+    V value{};
+    if (member) {
+        value = *member;
+    } else {
+        field.get(field, self, &value);
+    }
+    const Vec4 before = NumbersOf(value);
+    Vec4 after = before;
+    constexpr int kCount = sizeof(V) / sizeof(float);
+    for (int i = 0; i < kCount; ++i) {
+        if (due & (1u << i)) after[i] = numbers[i];
+    }
+    if (after == before) return;
+    value = FromNumbers<V>(after);
+    if (member) {
+        *member = value;
+    } else {
+        field.set(field, self, &value);
+    }
+}
+
+void WriteFlag(const FieldInfo& field, void* self, bool on) {
+    bool* const member = field.locate ? static_cast<bool*>(field.locate(field, self)) : nullptr;
+    bool value = false;
+    if (member) {
+        value = *member;
+    } else {
+        field.get(field, self, &value);
+    }
+    if (value == on) return;
+    if (member) {
+        *member = on;
+    } else {
+        field.set(field, self, &on);
+    }
+}
+
+decltype(FieldInfo::writeNumbers) NumberWriterFor(Value::Kind kind) {
+    switch (kind) {
+        case Value::Kind::Float: return &WriteNumbersOf<float>;
+        case Value::Kind::Vec2: return &WriteNumbersOf<Vec2>;
+        case Value::Kind::Vec3: return &WriteNumbersOf<Vec3>;
+        case Value::Kind::Vec4: return &WriteNumbersOf<Vec4>;
+        case Value::Kind::Color: return &WriteNumbersOf<Color>;
+        default: return nullptr;
+    }
+}
+
 }  // namespace
 
 void FieldInfo::View(Instance instance, FunctionRef<void(void*)> look) const {
@@ -237,6 +305,8 @@ void TypeInfo::AddBase(const TypeInfo& base, void* (*upcast)(void*)) {
 
 void TypeInfo::AddField(FieldInfo field) {
     field.owner = this;
+    field.writeNumbers = NumberWriterFor(field.type->kind);
+    if (field.type->kind == Value::Kind::Bool) field.writeFlag = &WriteFlag;
     const FieldInfo* stored = &fields.emplace_back(field);
     if (field.type->kind == Value::Kind::None) return;
     AddOperation(field.name, {field.type}, false, ErasedPointer(stored),

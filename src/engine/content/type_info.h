@@ -60,6 +60,15 @@ struct FieldInfo {
     void Edit(Instance instance, FunctionRef<void(void*)> change) const;
     Value Get(Instance instance) const;
     void Set(Instance instance, const Value& value) const;
+    /// Whether it is made of floats: a number, a vector or a colour.
+    bool HasNumbers() const { return writeNumbers != nullptr; }
+    /// For a field that `HasNumbers`: sets those of its numbers that `due` names, by bit, to those of `numbers`, and
+    /// writes it back only if that changes it. No `Value` is made, as animation does this to many fields every frame.
+    /// `self` is the part of the instance that `owner` describes.
+    void WriteNumbers(void* self, const Vec4& numbers, unsigned due) const { writeNumbers(*this, self, numbers, due); }
+    /// Whether it is a flag, which `WriteFlag` reaches as `WriteNumbers` reaches numbers.
+    bool IsFlag() const { return writeFlag != nullptr; }
+    void WriteFlag(void* self, bool on) const { writeFlag(*this, self, on); }
 
     std::string_view name;
     const ValueType* type = nullptr;
@@ -69,6 +78,9 @@ struct FieldInfo {
     void* (*locate)(const FieldInfo&, void* self) = nullptr;  ///< Plain members only.
     void (*get)(const FieldInfo&, void* self, void* value) = nullptr;
     void (*set)(const FieldInfo&, void* self, void* value) = nullptr;
+    /// Chosen by the type as the field is added.
+    void (*writeNumbers)(const FieldInfo&, void* self, const Vec4& numbers, unsigned due) = nullptr;
+    void (*writeFlag)(const FieldInfo&, void* self, bool on) = nullptr;
 };
 
 /// A described operation. Each field of a simple kind is also an operation, under its own name, that sets it.

@@ -31,6 +31,7 @@ public:
         type.Field("tint", &Marionette::tint)
             .Field("count", &Marionette::count)
             .Field("word", &Marionette::word)
+            .Field("loose", &Marionette::loose)
             .Field("strings", &Marionette::strings)
             .Operation("Note", &Marionette::Note)
             .Operation("Bow", &Marionette::Bow);
@@ -44,6 +45,7 @@ public:
     Color tint;
     int count = 0;
     std::string word;
+    bool loose = false;
     Strings strings;
     float lateX = 0;
     bool openWhenDisabled = false;
@@ -378,6 +380,31 @@ states:
     figure->SetLocalPosition(Vec2(2, 0));
     Run(kTick);
     EXPECT_EQ(X(), 0);
+}
+
+TEST_F(AnimatorTest, AHeldPoseTakesBackWhatCodeWroteAndLeavesTheNumbersItDoesNotDrive) {
+    // Properties of nodes, members of a component and a member of a record inside it.
+    Animate(R"(
+states:
+  hold: {tracks: {.: {x: 7, Marionette.tint.g: 0.5, strings.slack: 3, loose: true}, Arm: {scale.y: 2, active: true}}})");
+    Run(kTick);
+    Marionette& marionette = *figure->Get<Marionette>();
+    Node& arm = NodeNamed("Arm");
+    for (int frame = 0; frame < 2; ++frame) {
+        figure->SetLocalPosition(Vec2(2, 3));
+        marionette.tint = Color{0.25f, 0.75f, 0, 1};
+        marionette.strings.slack = 1;
+        marionette.loose = false;
+        arm.SetLocalScale(Vec3(4, 5, 6));
+        arm.SetActive(false);
+        Run(kTick);
+        EXPECT_THAT(figure->LocalPosition(), IsNear(Vec3(7, 3, 0)));
+        EXPECT_EQ(marionette.tint, (Color{0.25f, 0.5f, 0, 1}));
+        EXPECT_EQ(marionette.strings.slack, 3);
+        EXPECT_TRUE(marionette.loose);
+        EXPECT_THAT(arm.LocalScale(), IsNear(Vec3(4, 2, 6)));
+        EXPECT_TRUE(arm.IsSwitchedOn());
+    }
 }
 
 TEST_F(AnimatorTest, ALayerWaitingOnAParameterSeesEveryChangeToIt) {
