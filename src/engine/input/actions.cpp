@@ -134,12 +134,21 @@ void Named::Rename(std::string newName) {
     loading = 0;
 }
 
+float Named::Axis() {
+    const Readings& found = table->readings[Index()];
+    return found[0].value - found[1].value;
+}
+
 const ButtonState& Named::Button(ActionSide side) {
+    return table->readings[Index()][static_cast<int>(side)].button;
+}
+
+std::uint32_t Named::Index() {
     if (loading != table->stamp) {
         index = static_cast<std::uint32_t>(IndexOf(name));
         loading = table->stamp;
     }
-    return table->readings[index][static_cast<int>(side)].button;
+    return index;
 }
 
 List<std::string> Names() {

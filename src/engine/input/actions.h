@@ -31,10 +31,14 @@ public:
 
     const std::string& Name() const { return name; }
     void Rename(std::string newName);
-    /// Throws, as `Actions::Button` does, for a name that the actions lack.
+    // These throw, as `Actions::Axis` and `Actions::Button` do, for a name that the actions lack.
+
+    float Axis();
     const ButtonState& Button(ActionSide side = ActionSide::Positive);
 
 private:
+    std::uint32_t Index();
+
     std::string name;
     std::uint32_t index = 0;
     /// Which loading of the actions `index` belongs to; none is 0.
