@@ -316,6 +316,38 @@ layers:
     EXPECT_EQ(animator->LayerIndex("none"), -1);
 }
 
+TEST_F(AnimatorTest, AOneClipStateKeepsItsSpeedDirectionAndCallsWhenEnteredBeforeTheFirstFrame) {
+    Animate(R"(
+parameters: {pace: 0}
+states:
+  still: {tracks: {.: {x: 0}}}
+  sweep: {length: 2, speed: 2, reverse: true, tracks: {.: {x: {linear: [0, 8]}}}, calls: {1: Marionette.Bow}}
+  move:
+    blend: pace
+    clips: {0: {tracks: {.: {x: 1}}}, 1: {tracks: {.: {x: 3}}}}
+  lone: {blend: pace, clips: {2: {length: 4, loop: true, tracks: {.: {x: {linear: [0, 4]}}}}}})");
+    animator->Play("sweep");
+    Run(0.75f);
+    EXPECT_FLOAT_EQ(X(), 2);
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 1);
+    EXPECT_THAT(*diary, ElementsAre("bow"));
+
+    animator->SetNumber("pace", 0.5f);
+    animator->FadeTo("move", 0.25f);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(X(), 2);
+    animator->FadeTo("sweep", 0.25f);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(X(), 6);
+    EXPECT_THAT(*diary, ElementsAre("bow"));
+
+    animator->SetNumber("pace", 7);
+    animator->Play("lone");
+    Run(1);
+    EXPECT_FLOAT_EQ(X(), 1);
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 4);
+}
+
 TEST_F(AnimatorTest, ALayerOnlyTouchesWhatItsOwnStateDrives) {
     Animate(R"(
 parameters: {held: false}
