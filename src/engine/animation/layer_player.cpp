@@ -197,7 +197,7 @@ int LayerPlayer::SoleClip(bool& still) const {
     return settle(mixture.heavier.clip, mixture.heavier.loop, mixture.heavier.constant);
 }
 
-bool LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
+bool LayerPlayer::Sample(Rig& rig, RigPose& pose) {
     bool blended = false;
     const bool faded = playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
         if (playhead.index == sole.state) return rig.Sample(sole.clip, playhead.progress, sole.reverse, target);

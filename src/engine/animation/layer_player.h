@@ -35,7 +35,7 @@ public:
     /// cleared unless the clip would lay what it laid at the last `Sample`.
     int SoleClip(bool& still) const;
     /// Says whether it blended poses.
-    bool Sample(const Rig& rig, RigPose& pose);
+    bool Sample(Rig& rig, RigPose& pose);
     /// Binds the clips of every state, before the first advance.
     void Bind(Node& root, Rig& rig);
     /// For poses of so many fields, before the first is sampled.
