@@ -230,6 +230,116 @@ children: [{name: child, components: {Bell: , OtherMoveEar: }}]
     EXPECT_EQ(move(3), "OtherMoveEar heard parent MoveEar heard parent OtherMoveEar heard child");
 }
 
+// A hearer hears of its node's first move after a read, and only then, however deep below the move it lies.
+TEST_F(SceneGraph, AHearerDeepBelowAMoveIsToldOnceUntilItsNodeIsRead) {
+    const auto root = Load(R"(
+name: root
+children:
+  - name: arm
+    children:
+      - {name: hand, children: [{name: finger, components: {MoveEar: }}]}
+      - {name: sleeve, children: [{name: cuff}]}
+)");
+    Node& finger = NodeNamed("finger");
+    Node& cuff = NodeNamed("cuff");
+    finger.Position();
+    cuff.Position();
+    const auto nudge = [&](float x) {
+        root->SetLocalPosition(Vec2(x, 0));
+        return Tally::Take();
+    };
+    EXPECT_EQ(nudge(1), "MoveEar heard finger");
+    EXPECT_EQ(nudge(2), "");
+    NodeNamed("arm").Position();  // The hand between them is still stale.
+    EXPECT_EQ(nudge(3), "");
+    NodeNamed("hand").SetLocalPosition(Vec2(0, 1));
+    EXPECT_EQ(nudge(4), "");
+    EXPECT_EQ(finger.Position2D(), Vec2(4, 1));
+    EXPECT_EQ(nudge(5), "MoveEar heard finger");
+    EXPECT_EQ(cuff.Position2D(), Vec2(5, 0));
+}
+
+// A hearer that comes to a stale node hears nothing until its node has been read, also where only the parent was
+// read since the move.
+TEST_F(SceneGraph, AHearerAddedToAStaleNodeWaitsForARead) {
+    const auto root = Load(R"(
+name: root
+children: [{name: mid, children: [{name: leaf}]}]
+)");
+    Node& mid = NodeNamed("mid");
+    Node& leaf = NodeNamed("leaf");
+    leaf.Position();
+    root->SetLocalPosition(Vec2(1, 0));
+    mid.Add<MoveEar>();
+    root->SetLocalPosition(Vec2(2, 0));
+    EXPECT_EQ(Tally::Take(), "");
+    mid.Position();
+
+    leaf.Position();
+    root->SetLocalPosition(Vec2(3, 0));
+    Tally::Take();
+    mid.Position();  // The leaf is stale now only because its parent changed since it was composed.
+    leaf.Add<OtherMoveEar>();
+    root->SetLocalPosition(Vec2(4, 0));
+    EXPECT_EQ(Tally::Take(), "MoveEar heard mid");
+    EXPECT_EQ(leaf.Position2D(), Vec2(4, 0));
+    mid.Position();
+    root->SetLocalPosition(Vec2(5, 0));
+    EXPECT_EQ(Tally::Take(), "MoveEar heard mid OtherMoveEar heard leaf");
+}
+
+TEST_F(SceneGraph, AReparentedSubtreeTakesItsHearersAlong) {
+    const auto left = Load("{name: left, position: [10, 0]}");
+    const auto right = Load("{name: right, position: [20, 0]}");
+    const auto load = Load(R"(
+name: load
+children: [{name: ear, position: [0, 1], components: {MoveEar: }}]
+)");
+    Node& ear = NodeNamed("ear");
+    load->SetParent(left, Keep::Local);
+    EXPECT_EQ(ear.Position2D(), Vec2(10, 1));
+    Tally::Take();
+
+    load->SetParent(right, Keep::Local);
+    EXPECT_EQ(Tally::Take(), "MoveEar heard ear");
+    left->SetLocalPosition(Vec2(0, 0));
+    EXPECT_EQ(ear.Position2D(), Vec2(20, 1));
+    right->SetLocalPosition(Vec2(30, 0));
+    EXPECT_EQ(Tally::Take(), "MoveEar heard ear");
+    left->SetLocalPosition(Vec2(1, 0));
+    EXPECT_EQ(Tally::Take(), "");
+
+    // Moved below a stale parent, it is stale and told.
+    EXPECT_EQ(ear.Position2D(), Vec2(30, 1));
+    left->SetLocalPosition(Vec2(2, 0));
+    load->SetParent(left, Keep::Local);
+    EXPECT_EQ(Tally::Take(), "MoveEar heard ear");
+    left->SetLocalPosition(Vec2(3, 0));
+    EXPECT_EQ(Tally::Take(), "");
+    EXPECT_EQ(ear.Position2D(), Vec2(3, 1));
+}
+
+// Users compare versions to skip work, so one changes exactly once for each read after a move above it.
+TEST_F(SceneGraph, APlacementVersionChangesOnceForEachMoveSinceTheLastRead) {
+    const auto root = Load("{name: root, children: [{name: mid, children: [{name: leaf}]}]}");
+    Node& mid = NodeNamed("mid");
+    Node& leaf = NodeNamed("leaf");
+    const unsigned first = leaf.PlacementVersion();
+    EXPECT_EQ(leaf.PlacementVersion(), first);
+    root->SetLocalPosition(Vec2(1, 0));
+    root->SetLocalPosition(Vec2(2, 0));
+    const unsigned midFirst = mid.PlacementVersion();
+    EXPECT_EQ(leaf.PlacementVersion(), first + 1);
+    EXPECT_EQ(leaf.PlacementVersion(), first + 1);
+    mid.SetLocalScale(Vec3(2));
+    EXPECT_EQ(mid.PlacementVersion(), midFirst + 1);
+    EXPECT_EQ(leaf.PlacementVersion(), first + 2);
+    leaf.SetLocalPosition(Vec2(0, 1));
+    EXPECT_EQ(mid.PlacementVersion(), midFirst + 1);
+    EXPECT_EQ(leaf.Position2D(), Vec2(2, 2));
+    EXPECT_EQ(leaf.PlacementVersion(), first + 3);
+}
+
 TEST_F(SceneGraph, ARotationGivenAsSuchReportsItsAnglesWhenAsked) {
     const Ref<Node> node = Node::Create("turned");
     const Quat tilted = FromEuler({30, 40, 50});
