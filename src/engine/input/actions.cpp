@@ -68,6 +68,9 @@ Side MakeSide(const ActionBinding& binding, ActionSide side) {
     return {key, defaults, Remembered(key).value_or(defaults)};
 }
 
+/// Counts on across applications, so that a `Named` from an earlier one looks its name up again.
+std::uint32_t tablesMade = 0;
+
 struct Table {
     Table() {
         const Ref<ActionSet> set = Resources::Load<ActionSet>("InputActions");
@@ -81,6 +84,7 @@ struct Table {
         readings.resize(actions.size());
     }
 
+    const std::uint32_t stamp = ++tablesMade;
     std::vector<Action> actions;
     // By the index in `actions`. Game code asks for actions by name in every frame: these keep that to a few lines
     // of memory instead of one for each action passed on the way.
@@ -123,6 +127,28 @@ float Axis(std::string_view action) {
 
 const ButtonState& Button(std::string_view action, ActionSide side) {
     return ReadingOf(action, side).button;
+}
+
+void Named::Rename(std::string newName) {
+    name = std::move(newName);
+    loading = 0;
+}
+
+float Named::Axis() {
+    const Readings& found = table->readings[Index()];
+    return found[0].value - found[1].value;
+}
+
+const ButtonState& Named::Button(ActionSide side) {
+    return table->readings[Index()][static_cast<int>(side)].button;
+}
+
+std::uint32_t Named::Index() {
+    if (loading != table->stamp) {
+        index = static_cast<std::uint32_t>(IndexOf(name));
+        loading = table->stamp;
+    }
+    return index;
 }
 
 List<std::string> Names() {

@@ -178,12 +178,21 @@ void RVKAnimationController::RaiseDust() {
 void RVKAnimationController::UpdateOrientation() {
     if (Clock::Scale() == 0) return;
     float facing = characterController->rawInputDirection.x;
-    if (barkTarget && animator->CurrentState().NameHash() == barkHash) {
+    if (FacesBarkTarget()) {
         facing = barkTarget->Position().x - GetNode().Position().x;
     } else if (const int drop = SideOfDrop(*characterController); drop != 0 && characterVelocityX == 0) {
         facing = static_cast<float>(drop);
     }
     skeletonAnimator->SetMirrored(facing < 0);
+}
+
+bool RVKAnimationController::FacesBarkTarget() {
+    if (!barkTarget) return false;
+    if (animator->CurrentState().NameHash() == barkHash) return true;
+    // Only the trigger leads into the bark, and only `Bark` sets it: with neither waiting, this bark is over, and
+    // dropping its target spares the later frames their look at the animator's state.
+    if (!bark && !animator->Flag(barkKey)) barkTarget = {};
+    return false;
 }
 
 void RVKAnimationController::UpdateWalk() {

@@ -96,6 +96,8 @@ private:
     void UpdateJumpDirection();
     void RaiseDust();
     void UpdateOrientation();
+    /// While the bark asked for shows; forgets the target once it is over.
+    bool FacesBarkTarget();
     void UpdateWalk();
     void UpdateJump();
     void UpdateIdle();

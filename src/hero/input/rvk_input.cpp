@@ -29,12 +29,12 @@ void RVKInput::Deactivate() {
 }
 
 void RVKInput::WalkAndJump() {
-    const InputPlayer player = PlayerInput::Get();
     // The same keys work the pause screen, and the dog would act on them when play resumes.
-    if (engine::Clock::Delta() == 0) return SendJump(false, player.WasReleased(PlayerInput::Jump));
-    const float tilt = player.Axis(PlayerInput::MoveHorizontal);
+    if (engine::Clock::Delta() == 0) return SendJump(false, jumpAction.Button().released);
+    const float tilt = walkAction.Axis();
     if (std::abs(tilt) > kLeastTilt) characterController->MoveHorizontal(engine::Sign(tilt));
-    SendJump(player.GetButtonDown(PlayerInput::Jump), player.WasReleased(PlayerInput::Jump));
+    const engine::ButtonState& jump = jumpAction.Button();
+    SendJump(jump.pressed, jump.released);
 }
 
 void RVKInput::SendJump(bool pressed, bool released) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/input/actions.h"
 #include "engine/scene/component.h"
+#include "hero/input/player_input.h"
 
 namespace Ruvek {
 
@@ -35,6 +37,10 @@ protected:
     void SendJump(bool pressed, bool released);
     /// Sets the opacity of the registered hero, if there is one.
     static void FadeHero(float alpha);
+
+private:
+    engine::Actions::Named walkAction{std::string(PlayerInput::MoveHorizontal)};
+    engine::Actions::Named jumpAction{std::string(PlayerInput::Jump)};
 };
 
 }  // namespace Ruvek

@@ -20,14 +20,20 @@ void EventRouter::Describe(Type<EventRouter>& type) {
     type.Field("firstSelected", &EventRouter::firstSelected)
         .Field("dragThreshold", &EventRouter::dragThreshold)
         .Field("repeatDelay", &EventRouter::repeatDelay)
-        .Field("repeatInterval", &EventRouter::repeatInterval)
-        .Field("horizontalAction", &EventRouter::horizontalAction)
-        .Field("verticalAction", &EventRouter::verticalAction)
-        .Field("submitAction", &EventRouter::submitAction)
-        .Field("cancelAction", &EventRouter::cancelAction)
-        .Field("cursorClickAction", &EventRouter::cursorClickAction)
-        .Operation("Select", &EventRouter::Select)
-        .Order(kEngineOrder);
+        .Field("repeatInterval", &EventRouter::repeatInterval);
+    DescribeAction<&EventRouter::horizontalAction>(type, "horizontalAction");
+    DescribeAction<&EventRouter::verticalAction>(type, "verticalAction");
+    DescribeAction<&EventRouter::submitAction>(type, "submitAction");
+    DescribeAction<&EventRouter::cancelAction>(type, "cancelAction");
+    DescribeAction<&EventRouter::cursorClickAction>(type, "cursorClickAction");
+    type.Operation("Select", &EventRouter::Select).Order(kEngineOrder);
+}
+
+template <Actions::Named EventRouter::*action>
+void EventRouter::DescribeAction(Type<EventRouter>& type, std::string_view field) {
+    type.Property(
+        field, [](const EventRouter& router) { return (router.*action).Name(); },
+        [](EventRouter& router, std::string name) { (router.*action).Rename(std::move(name)); });
 }
 
 Ref<EventRouter> EventRouter::Current() {
@@ -40,7 +46,7 @@ void EventRouter::RouteFrame() {
     if (!router) return;
     Guarded(router.Get(), [&] {
         std::optional<PointerTracker::Cursor> cursor;
-        if (position) cursor = {*position, Actions::Button(router->cursorClickAction)};
+        if (position) cursor = {*position, router->cursorClickAction.Button()};
         pointers->Update(cursor, router->dragThreshold);
         if (router) router->RouteNavigation();
     });
@@ -79,8 +85,8 @@ void EventRouter::RouteNavigation() {
             Select(firstSelected);
         }
     }
-    if (Actions::Button(submitAction).pressed) Deliver(selected, &SelectionHandler::OnSubmit);
-    if (Actions::Button(cancelAction).pressed) Deliver(selected, &SelectionHandler::OnCancel);
+    if (submitAction.Button().pressed) Deliver(selected, &SelectionHandler::OnSubmit);
+    if (cancelAction.Button().pressed) Deliver(selected, &SelectionHandler::OnCancel);
 }
 
 std::optional<Heading> EventRouter::NextStep() {
@@ -96,11 +102,11 @@ std::optional<Heading> EventRouter::NextStep() {
     return held;
 }
 
-std::optional<Heading> EventRouter::FindHeading(bool ButtonState::*state) const {
-    if (Actions::Button(verticalAction, ActionSide::Positive).*state) return Heading::Up;
-    if (Actions::Button(verticalAction, ActionSide::Negative).*state) return Heading::Down;
-    if (Actions::Button(horizontalAction, ActionSide::Positive).*state) return Heading::Right;
-    if (Actions::Button(horizontalAction, ActionSide::Negative).*state) return Heading::Left;
+std::optional<Heading> EventRouter::FindHeading(bool ButtonState::*state) {
+    if (verticalAction.Button(ActionSide::Positive).*state) return Heading::Up;
+    if (verticalAction.Button(ActionSide::Negative).*state) return Heading::Down;
+    if (horizontalAction.Button(ActionSide::Positive).*state) return Heading::Right;
+    if (horizontalAction.Button(ActionSide::Negative).*state) return Heading::Left;
     return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/button_state.h"
+#include "engine/input/actions.h"
 #include "engine/scene/component.h"
 #include "engine/ui/events/handlers.h"
 
@@ -42,17 +42,20 @@ public:
     float repeatDelay = 0.5f;
     float repeatInterval = 0.1f;
 
-    std::string horizontalAction = "Select Horizontal";
-    std::string verticalAction = "Select Vertical";
-    std::string submitAction = "Submit";
-    std::string cancelAction = "Back";
-    std::string cursorClickAction = "Cursor Click";
+    Actions::Named horizontalAction{"Select Horizontal"};
+    Actions::Named verticalAction{"Select Vertical"};
+    Actions::Named submitAction{"Submit"};
+    Actions::Named cancelAction{"Back"};
+    Actions::Named cursorClickAction{"Cursor Click"};
 
 private:
+    template <Actions::Named EventRouter::*action>
+    static void DescribeAction(Type<EventRouter>& type, std::string_view field);
+
     void RouteNavigation();
     /// The direction to step in, in the frames when a step is due.
     std::optional<Heading> NextStep();
-    std::optional<Heading> FindHeading(bool ButtonState::*state) const;
+    std::optional<Heading> FindHeading(bool ButtonState::*state);
 
     Ref<Node> selected;
     std::optional<Heading> heldHeading;

@@ -221,6 +221,19 @@ TEST_F(EventRouterTest, TheSelectionHearsTheActionsAndAHeldDirectionRepeats) {
     EXPECT_EQ(NextFrame(), "First.select");
 }
 
+TEST_F(EventRouterTest, AnActionRenamedWhileLiveIsReadFromTheNextFrame) {
+    router->firstSelected = Strip<SelectionEar>("First", 0);
+    EXPECT_EQ(NextFrame(), "First.select");
+    // As a content event would, after the router has read its actions.
+    const Value back = Value::From(std::string("Back"));
+    ASSERT_TRUE(router->GetNode().SendValues("submitAction", {&back, 1}));
+    VirtualKeyboard::Press("Escape");
+    EXPECT_EQ(NextFrame(), "First.submit First.cancel");
+    VirtualKeyboard::Release("Escape");
+    VirtualKeyboard::Press("Return");
+    EXPECT_EQ(NextFrame(), "");
+}
+
 TEST_F(EventRouterTest, ASteadyFrameAllocatesNothing) {
     Strip<PressEar, HoverEar>("A", 0);
     VirtualMouse::Press({10, 50});
