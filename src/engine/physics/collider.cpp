@@ -71,6 +71,7 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::OnEnable() {
+    layer = static_cast<std::uint8_t>(GetNode().Layer());
     QueueRefresh();
 }
 
@@ -94,6 +95,7 @@ void Collider::OnAncestryChanged() {
 }
 
 void Collider::OnLayerChanged() {
+    layer = static_cast<std::uint8_t>(GetNode().Layer());
     PhysicsWorld::Current().meetings.NoteRulesChanged();
     WakeNeighbours();
 }
@@ -136,6 +138,7 @@ void Collider::ClearFixtures() {
 void Collider::Refresh() {
     queued = false;
     if (!IsLive()) return;
+    depth = GetNode().Position().z;
     const Affine shapeToWorld = ShapeToWorld();
     if (!Solver::IsFinite(shapeToWorld.origin)) return;
     if (!anchor) ChooseAnchor();
@@ -169,12 +172,16 @@ Pose Collider::PlaceAnchor() {
         return body->shown;
     }
     const Pose pose{GetNode().Position2D(), GetNode().Angle()};
-    anchor->SetTransform(Solver::ToSolver(pose.position), ToRadians(pose.rotation));
+    // Many are told of a move that leaves them where they were, and Box2D would go over their fixtures again.
+    const b2Vec2 place = Solver::ToSolver(pose.position);
+    const float angle = ToRadians(pose.rotation);
+    if (!(anchor->GetPosition() == place) || anchor->GetAngle() != angle) anchor->SetTransform(place, angle);
     return pose;
 }
 
 // Being put in place before the first step is no movement.
 void Collider::NoticeMoveByHand() {
+    if (sawAStep && Moves()) return;
     const Affine place = Affine::Flatten(GetNode().WorldMatrix());
     if (!sawAStep) firstPlace = place;
     if (!Moves()) wasMovedByHand = !Alike(place, firstPlace);

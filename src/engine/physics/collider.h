@@ -91,9 +91,12 @@ private:
     bool queued = false;
     bool fixturesAreStale = true;
     bool ownsAnchor = false;
-    bool reshaped = false;       // Its fixtures were taken down or made anew since the last search for its overlaps.
+    bool reshaped = false;  // Its fixtures were taken down or made anew since the last search for its overlaps.
+    mutable bool tracedIsStale = true;
+    std::uint8_t layer = 0;      // The node's, so that queries and contacts need not read the node; kept while live.
     std::uint32_t identity = 0;  // For ignored pairs; lasts as long as the collider.
     std::uint32_t serial = 0;    // New each time it comes into the world, and 0 while out of it.
+    float depth = 0;             // The node's z at the last refresh, which every query makes first.
     b2Body* anchor = nullptr;    // The body's solver body, or a static one of our own.
     /// What the last search for its overlaps saw: the anchor, its place and turn, and whether it moves.
     struct Sighting {
@@ -110,7 +113,6 @@ private:
     Vec2 offset;
     Affine shapeToAnchor;
 
-    mutable bool tracedIsStale = true;
     mutable ColliderShape traced;
     Affine firstPlace;
 };

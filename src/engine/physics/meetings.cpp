@@ -63,8 +63,8 @@ Meetings::Meetings() {
 }
 
 bool Meetings::MayMeet(const Collider& a, const Collider& b) const {
-    const int layerA = a.GetNode().Layer();
-    const int layerB = b.GetNode().Layer();
+    const int layerA = a.layer;
+    const int layerB = b.layer;
     return meets[layerA].Contains(layerB) && meets[layerB].Contains(layerA) &&
            !std::ranges::binary_search(ignoredPairs, Key(std::minmax(a.identity, b.identity)));
 }

@@ -16,12 +16,6 @@ using Solver::ToSolver;
 /// Longer rays would lose their precision.
 constexpr float kLongestRay = 1e4f;
 
-bool Admits(const QueryFilter& filter, const Node& node) {
-    if (!filter.layers.Contains(node.Layer())) return false;
-    const float depth = node.Position().z;
-    return depth >= filter.minDepth && depth <= filter.maxDepth;
-}
-
 /// Sorts a hit into the first `count` of the buffer, unless its collider is nearer already. Returns the new count.
 std::size_t Insert(const Hit& hit, std::span<Hit> buffer, std::size_t count) {
     const auto filled = buffer.first(count);
@@ -43,12 +37,13 @@ std::span<Hit> Gather(const Rect& area, const QueryFilter& filter, std::span<Hit
                       FunctionRef<bool(const b2Fixture&, Hit&)> test) {
     if (buffer.empty() || !Solver::IsFinite(area.Max())) return {};
     PhysicsWorld& world = PhysicsWorld::Current();
+    // Which also brings what `Admits` reads up to date.
     world.RefreshColliders();
     std::size_t count = 0;
     world.VisitFixturesNear(area, [&](b2Fixture& fixture) {
         Collider& collider = Solver::OwnerOf(fixture);
         Hit hit;
-        if (!Admits(filter, collider.GetNode()) || !test(fixture, hit)) return;
+        if (!PhysicsWorld::Admits(filter, collider) || !test(fixture, hit)) return;
         hit.collider = collider;
         count = Insert(hit, buffer, count);
     });

@@ -7,6 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/solver.h"
 #include "engine/scene/clock.h"
 
@@ -119,6 +120,11 @@ void PhysicsWorld::RefreshColliders() {
         if (collider) collider->Refresh();
     }
     staleColliders.clear();
+}
+
+bool PhysicsWorld::Admits(const QueryFilter& filter, const Collider& collider) {
+    return filter.layers.Contains(collider.layer) && collider.depth >= filter.minDepth &&
+           collider.depth <= filter.maxDepth;
 }
 
 void PhysicsWorld::VisitFixturesNear(const Rect& area, FunctionRef<void(b2Fixture&)> visit) const {

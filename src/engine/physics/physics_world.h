@@ -13,6 +13,7 @@ namespace engine {
 
 class Body;
 class Joint;
+struct QueryFilter;
 
 /// Runs the solver and keeps it and the nodes in agreement. Games use engine/physics/physics.h.
 class PhysicsWorld {
@@ -32,6 +33,8 @@ public:
     void RefreshColliders();
     /// Visits at least the fixtures that reach into `area`.
     void VisitFixturesNear(const Rect& area, FunctionRef<void(b2Fixture&)> visit) const;
+    /// Whether a query looks at a collider, by its node's layer and z as of the colliders' latest refresh.
+    static bool Admits(const QueryFilter& filter, const Collider& collider);
 
     Meetings meetings;
     std::unique_ptr<b2World> solver;

@@ -49,6 +49,23 @@ TEST_F(QueriesTest, FiltersGoByLayerAndDepth) {
     EXPECT_FALSE(Physics::FindAt({8.5f, 0}, {LayerMask::All(), -1, 4}));
 }
 
+TEST_F(QueriesTest, FiltersSeeWhatWasWrittenSinceTheLastStep) {
+    Node& far = NodeNamed("Far");
+    const Vec2 inFar{8.5f, 0};
+    far.SetParent(NodeNamed("Line"));
+    NodeNamed("Line").SetPosition(Vec3(6, 0, -3));
+    EXPECT_FALSE(Physics::FindAt(inFar, {LayerMask::All(), 4, 6}));
+    EXPECT_TRUE(Physics::FindAt(inFar, {LayerMask::All(), 1, 3})) << "carried down by its parent";
+
+    const LayerMask dry = ~LayerMask::Of(FindLayer("Water"));
+    far.SetLayer(FindLayer("Water"));
+    EXPECT_FALSE(Physics::FindAt(inFar, dry));
+    far.SetActive(false);
+    far.SetLayer(0);
+    far.SetActive(true);
+    EXPECT_TRUE(Physics::FindAt(inFar, dry)) << "its layer changed while it was out of the world";
+}
+
 TEST_F(QueriesTest, PointsAndAreasGoByTheTrueShape) {
     EXPECT_THAT(Names(Physics::CastRay({3, 0}, {}, 100, {}, hits)), ElementsAre("Near"));
     EXPECT_THAT(Names(Physics::FindAt({9.5f, 0.5f}, {}, hits)), IsEmpty()) << "in the notch";
