@@ -56,18 +56,20 @@ public:
     void OnDeactivated() override;
     void OnDestroy() override;
 
-    /// Fixed once the animator has been used.
-    Ref<StateMachine> machine;
-    /// In place of a machine, for an animator that only ever plays this.
-    Ref<Clip> clip;
-
 private:
     class Run;
 
     void Advance(float seconds) override;
     Run& Running();
 
+    /// Next to what the driver reads each frame, as every frame reads it too.
     std::unique_ptr<Run> run;
+
+public:
+    /// Fixed once the animator has been used.
+    Ref<StateMachine> machine;
+    /// In place of a machine, for an animator that only ever plays this.
+    Ref<Clip> clip;
 };
 
 }  // namespace engine

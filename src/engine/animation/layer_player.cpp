@@ -46,6 +46,14 @@ void LayerPlayer::Bind(Node& root, Rig& rig) {
             bound[j].constant = rig.IsConstant(bound[j].clip);
         }
     }
+    if (!playing.IsEmpty()) sole = SoleOf(CurrentIndex());
+}
+
+LayerPlayer::Sole LayerPlayer::SoleOf(int state) const {
+    const Plan& plan = plans[state];
+    if (plan.pointCount != 1) return {};
+    const Point& point = plan.only;
+    return {state, LengthOf(state), point.clip, point.calls, point.loop, point.constant, plan.reverse};
 }
 
 std::span<LayerPlayer::Point> LayerPlayer::PointsOf(Plan& plan) {
@@ -73,7 +81,8 @@ float LayerPlayer::LengthOf(int state) const {
 }
 
 LayerPlayer::Mixture LayerPlayer::MixtureOf(const Plan& plan) const {
-    const float position = plan.blendParameter < 0 ? 0 : parameters[plan.blendParameter];
+    // A single clip is the whole mixture wherever the parameter lies, which is then not read.
+    const float position = plan.blendParameter < 0 || plan.pointCount == 1 ? 0 : parameters[plan.blendParameter];
     const std::span<const Point> clips = PointsOf(plan);
     int low = 0;
     while (low + 2 < plan.pointCount && position > clips[low + 1].position) ++low;
@@ -85,6 +94,7 @@ LayerPlayer::Mixture LayerPlayer::MixtureOf(const Plan& plan) const {
 
 void LayerPlayer::Enter(int state, float progress, float fadeSeconds) {
     playing.Push(state, progress, fadeSeconds);
+    sole = SoleOf(state);
     mustTell = true;
 }
 
@@ -131,23 +141,25 @@ void LayerPlayer::Advance(float seconds, const Rig& rig, unsigned& parameterChan
     if (playing.IsEmpty() || mustTell) return;
 
     const float before = playing.Top().progress;
-    playing.Advance(seconds, [&](int state) { return LengthOf(state); });
+    playing.Advance(seconds, [&](int state) { return state == sole.state ? sole.length : LengthOf(state); });
     toldProgress = playing.Top().progress;
-    const Plan& plan = plans[CurrentIndex()];
-    if (const Point& heavier = MixtureOf(plan).heavier; heavier.calls) {
-        rig.MakeCalls(heavier.clip, before, toldProgress, plan.reverse, animator);
+    if (const int current = CurrentIndex(); current == sole.state) {
+        if (sole.calls) rig.MakeCalls(sole.clip, before, toldProgress, sole.reverse, animator);
+    } else if (const Point& heavier = MixtureOf(plans[current]).heavier; heavier.calls) {
+        rig.MakeCalls(heavier.clip, before, toldProgress, plans[current].reverse, animator);
     }
 
-    if (!playing.IsEmpty() && !mustTell) TakeTransition(plans[CurrentIndex()], parameterChanges);
-    if (animator.IsLive()) TellBehaviours();
+    if (!playing.IsEmpty() && !mustTell) TakeTransition(CurrentIndex(), parameterChanges);
+    // Telling nothing needs nothing of the animator.
+    if (mustTell && animator.IsLive()) TellBehaviours();
 }
 
-void LayerPlayer::TakeTransition(const Plan& plan, unsigned& parameterChanges) {
+void LayerPlayer::TakeTransition(int state, unsigned& parameterChanges) {
     const float progress = playing.Top().progress;
     // Fewer exits are open to a test than at the last, with the same parameters, while no exit time was passed.
-    if (CurrentIndex() == testedState && parameterChanges == testedChanges && progress < testedUntil) return;
+    if (state == testedState && parameterChanges == testedChanges && progress < testedUntil) return;
     float ahead = kInfinity;
-    for (const StateMachine::Exit& exit : plan.exits) {
+    for (const StateMachine::Exit& exit : plans[state].exits) {
         if (progress < exit.after) {
             ahead = std::min(ahead, exit.after);
             continue;
@@ -161,7 +173,7 @@ void LayerPlayer::TakeTransition(const Plan& plan, unsigned& parameterChanges) {
         Enter(exit.target, 0, exit.fadeSeconds);
         return;
     }
-    testedState = CurrentIndex();
+    testedState = state;
     testedChanges = parameterChanges;
     testedUntil = ahead;
 }
@@ -174,17 +186,21 @@ void LayerPlayer::Reserve(std::size_t fields) {
 int LayerPlayer::SoleClip(bool& still) const {
     if (playing.IsEmpty() || playing.IsFading()) return -1;
     const FadeStack::Playhead& top = playing.Top();
+    // The state, not only the clip, must be the same at the end: another may play the clip in reverse.
+    const auto settle = [&](int clip, bool loop, bool constant) {
+        still &= constant || (!loop && top.progress >= 1 && heldAtEnd == top.index);
+        return clip;
+    };
+    if (top.index == sole.state) return settle(sole.clip, sole.loop, sole.constant);
     const Mixture mixture = MixtureOf(plans[top.index]);
     if (mixture.lighterWeight != 0) return -1;
-    const Point& point = mixture.heavier;
-    // The state, not only the clip, must be the same at the end: another may play the clip in reverse.
-    still &= point.constant || (!point.loop && top.progress >= 1 && heldAtEnd == top.index);
-    return point.clip;
+    return settle(mixture.heavier.clip, mixture.heavier.loop, mixture.heavier.constant);
 }
 
-bool LayerPlayer::Sample(const Rig& rig, RigPose& pose) {
+bool LayerPlayer::Sample(Rig& rig, RigPose& pose) {
     bool blended = false;
     const bool faded = playing.Mix(pose, [&](const FadeStack::Playhead& playhead, RigPose& target) {
+        if (playhead.index == sole.state) return rig.Sample(sole.clip, playhead.progress, sole.reverse, target);
         const Plan& plan = plans[playhead.index];
         const Mixture mixture = MixtureOf(plan);
         if (mixture.lighterWeight == 0)

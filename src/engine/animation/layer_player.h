@@ -35,7 +35,7 @@ public:
     /// cleared unless the clip would lay what it laid at the last `Sample`.
     int SoleClip(bool& still) const;
     /// Says whether it blended poses.
-    bool Sample(const Rig& rig, RigPose& pose);
+    bool Sample(Rig& rig, RigPose& pose);
     /// Binds the clips of every state, before the first advance.
     void Bind(Node& root, Rig& rig);
     /// For poses of so many fields, before the first is sampled.
@@ -80,7 +80,23 @@ private:
     Mixture MixtureOf(const Plan& plan) const;
     StateInfo InfoOf(int state, float progress) const;
     void TellBehaviours();
-    void TakeTransition(const Plan& plan, unsigned& parameterChanges);
+    void TakeTransition(int state, unsigned& parameterChanges);
+
+    /// What a frame reads of the state on top when it plays a single clip, all fixed once the clip is bound: such a
+    /// frame then reads nothing of the plans.
+    struct Sole {
+        /// -1 when the state on top blends clips.
+        int state = -1;
+        /// `LengthOf` the state.
+        float length = 1;
+        int clip = -1;
+        bool calls = false;
+        bool loop = false;
+        bool constant = false;
+        bool reverse = false;
+    };
+
+    Sole SoleOf(int state) const;
 
     // What every frame reads comes first, in one line.
 
@@ -91,14 +107,16 @@ private:
     int testedState = -1;
     unsigned testedChanges = 0;
     float testedUntil = 0;
-    bool mustTell = false;
     /// The state whose clip was last sampled unmixed at its end, which it holds as it does not loop, or -1.
     int heldAtEnd = -1;
-    Animator& animator;
-    /// By state; a plain array, which is all a frame reads of it, keeps the line for the playheads.
-    std::unique_ptr<Plan[]> plans;
+    /// Made again whenever a state is entered or the clips are bound.
+    Sole sole;
+    bool mustTell = false;
     FadeStack playing;
 
+    Animator& animator;
+    /// By state; a plain array, one line a state.
+    std::unique_ptr<Plan[]> plans;
     /// The state whose behaviours were last told that it began, or -1.
     int told = -1;
     int stateCount = 0;

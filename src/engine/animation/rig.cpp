@@ -124,7 +124,11 @@ void Rig::BindTrack(Node& root, const Clip& clip, const Track& track) {
     for (int i = 0; i < curves.Count(); ++i) {
         const int firstKey = keys.Count();
         MakeCurve(curves[i], track.ease.value_or(clip.ease.kind), clip.loop, keys);
-        numbers.push_back({index, single ? number : i, track.relative, firstKey, keys.Count() - firstKey});
+        numbers.push_back({.field = index,
+                           .number = static_cast<std::uint8_t>(single ? number : i),
+                           .relative = track.relative,
+                           .firstKey = firstKey,
+                           .keyCount = keys.Count() - firstKey});
     }
 }
 
@@ -171,13 +175,14 @@ bool Rig::Rest(RigPose& pose, std::span<const int> clips, bool still) {
     return true;
 }
 
-void Rig::Sample(int clip, float progress, bool reverse, RigPose& pose) const {
+void Rig::Sample(int clip, float progress, bool reverse, RigPose& pose) {
     const BoundClip& bound = clips[clip];
     const float forward = bound.loop ? Wrap(progress, 1) : Clamp01(progress);
     const float phase = reverse ? 1 - forward : forward;
-    for (const NumberTrack& track : In(numbers, bound.numbers)) {
+    for (NumberTrack& track : In(numbers, bound.numbers)) {
         float& number = pose[track.field].numbers[track.number];
-        number = Curve::At(In(keys, {track.firstKey, track.keyCount}), phase) + (track.relative ? number : 0);
+        number =
+            Curve::At(In(keys, {track.firstKey, track.keyCount}), phase, track.piece) + (track.relative ? number : 0);
         pose[track.field].driven |= 1u << track.number;
     }
     for (const StepTrack& track : In(steps, bound.steps)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/animation/animated_field.h"
 #include "engine/animation/clip.h"
@@ -27,7 +28,7 @@ public:
     /// time, the pose is kept as it is.
     bool Rest(RigPose& pose, std::span<const int> clips = {}, bool still = false);
     /// Lays the tracks of the bound clip over `pose`.
-    void Sample(int clip, float progress, bool reverse, RigPose& pose) const;
+    void Sample(int clip, float progress, bool reverse, RigPose& pose);
     /// `blended` says whether poses were blended into it, which leaves what nothing drove near its rest but not at it.
     void Apply(const RigPose& pose, bool blended);
     std::size_t FieldCount() const { return fields.size(); }
@@ -43,8 +44,11 @@ private:
     /// One number of a field over a pass of its clip.
     struct NumberTrack {
         int field = 0;
-        int number = 0;
+        std::uint8_t number = 0;
         bool relative = false;
+        /// Where the last sample fell, kept beside the track: a frame that plays on reads no keys until the phase
+        /// leaves it.
+        Curve::Piece piece;
         int firstKey = 0;
         int keyCount = 0;
     };
@@ -84,6 +88,11 @@ private:
     /// An empty stretch reads nothing of the list.
     template <class T>
     static std::span<const T> In(const List<T>& list, Slice slice) {
+        if (slice.count == 0) return {};
+        return {list.data() + slice.first, static_cast<std::size_t>(slice.count)};
+    }
+    template <class T>
+    static std::span<T> In(List<T>& list, Slice slice) {
         if (slice.count == 0) return {};
         return {list.data() + slice.first, static_cast<std::size_t>(slice.count)};
     }

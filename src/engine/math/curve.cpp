@@ -104,6 +104,25 @@ float Curve::At(std::span<const Key> ordered, float time) {
     return Hermite(next[-1], *next, time);
 }
 
+float Curve::At(std::span<const Key> ordered, float time, Piece& piece) {
+    if (piece.Holds(time)) return piece.At(time);
+    if (ordered.empty()) return 0;
+    const auto next = std::ranges::upper_bound(ordered, time, {}, &Key::time);
+    // Beyond an end the piece is flat, which an infinite slope out says.
+    if (next == ordered.begin()) {
+        piece = {-kInfinity, next->time, next->value, kInfinity};
+    } else if (next == ordered.end()) {
+        piece = {ordered.back().time, kInfinity, ordered.back().value, kInfinity};
+    } else {
+        piece = {next[-1].time, next->time, next[-1].value, next[-1].slopeOut, next->value, next->slopeIn};
+    }
+    return piece.At(time);
+}
+
+float Curve::Piece::At(float time) const {
+    return Hermite({start, startValue, 0, slopeOut}, {end, endValue, slopeIn, 0}, time);
+}
+
 void Curve::Add(Key key) {
     keys.insert(std::ranges::upper_bound(keys, key.time, {}, &Key::time), key);
 }

@@ -36,9 +36,26 @@ public:
     /// Starts and ends at rest.
     static Curve Ease(float startTime = 0, float startValue = 0, float endTime = 1, float endValue = 1);
 
+    /// The stretch between two neighbouring keys, or beyond an end, copied out of the keys, so that a reader who keeps
+    /// it reads no keys again while the time stays within it.
+    struct Piece {
+        bool Holds(float time) const { return start <= time && time < end; }
+        float At(float time) const;
+
+        /// Holds no time until it is made.
+        float start = 0;
+        float end = 0;
+        float startValue = 0;
+        float slopeOut = 0;
+        float endValue = 0;
+        float slopeIn = 0;
+    };
+
     float At(float time) const;
     /// What keys in order of time give, held beyond both ends; 0 without keys.
     static float At(std::span<const Key> ordered, float time);
+    /// The same, through `piece`, which is made again when it does not hold `time`.
+    static float At(std::span<const Key> ordered, float time, Piece& piece);
 
     /// Keys are kept in order of time. Two at the same time make a jump.
     void Add(Key key);

@@ -132,6 +132,36 @@ TEST_F(AnimatorTest, KeysAreSmoothWithoutOvershootAndLoopsHaveNoCorner) {
     EXPECT_NEAR(speeds[63], speeds[64], 0.05f);
 }
 
+TEST_F(AnimatorTest, KeysAreFoundAgainAfterJumpsBackAndForthAndWhenTimeRunsBackOverTheLoop) {
+    Animate(
+        "states: {wave: {length: 4, loop: true, tracks: {.: {x: {linear: {0: 0, 1: 8, 2: 4, 4: 0}}, "
+        "y: {step: {0: 1, 1: 2, 2: 3}}}}}}");
+    animator->speed = 0;
+    // Each time lies in another stretch between keys than the one before; the keys at 1 and 2 seconds, where a step
+    // jumps, are met exactly.
+    for (const auto& [progress, x, y] : {std::tuple{0.125f, 4.f, 1.f},
+                                         {0.25f, 8.f, 2.f},
+                                         {0.75f, 2.f, 3.f},
+                                         {0.375f, 6.f, 2.f},
+                                         {0.f, 0.f, 1.f},
+                                         {0.5f, 4.f, 3.f}}) {
+        animator->Seek(progress);
+        Run(kTick);
+        EXPECT_FLOAT_EQ(X(), x) << progress;
+        EXPECT_FLOAT_EQ(figure->LocalPosition().y, y) << progress;
+    }
+
+    animator->Seek(0.0625f);
+    animator->speed = -1;
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(X(), 0.5f);
+    EXPECT_FLOAT_EQ(figure->LocalPosition().y, 3);
+    animator->speed = 1;
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(X(), 0);
+    EXPECT_FLOAT_EQ(figure->LocalPosition().y, 1);
+}
+
 TEST_F(AnimatorTest, AFieldThatIsLetGoReturnsToRestAndIsThenLeftAlone) {
     Animate("states: {out: {tracks: {.: {x: 7}, Arm: {active: false}}}, empty: {}}");
     Run(kTick);
@@ -314,6 +344,38 @@ layers:
     EXPECT_EQ(animator->CurrentState(animator->LayerIndex("wobble")).name, "nudge");
     EXPECT_EQ(animator->LayerIndex("Base Layer"), 0);
     EXPECT_EQ(animator->LayerIndex("none"), -1);
+}
+
+TEST_F(AnimatorTest, AOneClipStateKeepsItsSpeedDirectionAndCallsWhenEnteredBeforeTheFirstFrame) {
+    Animate(R"(
+parameters: {pace: 0}
+states:
+  still: {tracks: {.: {x: 0}}}
+  sweep: {length: 2, speed: 2, reverse: true, tracks: {.: {x: {linear: [0, 8]}}}, calls: {1: Marionette.Bow}}
+  move:
+    blend: pace
+    clips: {0: {tracks: {.: {x: 1}}}, 1: {tracks: {.: {x: 3}}}}
+  lone: {blend: pace, clips: {2: {length: 4, loop: true, tracks: {.: {x: {linear: [0, 4]}}}}}})");
+    animator->Play("sweep");
+    Run(0.75f);
+    EXPECT_FLOAT_EQ(X(), 2);
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 1);
+    EXPECT_THAT(*diary, ElementsAre("bow"));
+
+    animator->SetNumber("pace", 0.5f);
+    animator->FadeTo("move", 0.25f);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(X(), 2);
+    animator->FadeTo("sweep", 0.25f);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(X(), 6);
+    EXPECT_THAT(*diary, ElementsAre("bow"));
+
+    animator->SetNumber("pace", 7);
+    animator->Play("lone");
+    Run(1);
+    EXPECT_FLOAT_EQ(X(), 1);
+    EXPECT_FLOAT_EQ(animator->CurrentState().length, 4);
 }
 
 TEST_F(AnimatorTest, ALayerOnlyTouchesWhatItsOwnStateDrives) {
