@@ -13,6 +13,14 @@ namespace {
 
 constexpr float kLeastTilt = 0.1f;
 
+/// The colour that `FadeHero` last gave a material. Nothing else sets the colour of the hero's material, so giving it
+/// the same again, as an input that keeps the dog at full strength does in every frame, can be left out.
+struct Fade {
+    engine::Ref<engine::Material> material;
+    float alpha = 0;
+};
+engine::Static<Fade> lastFade;
+
 }  // namespace
 
 void RVKInput::Describe(engine::Type<RVKInput>& type) {
@@ -48,7 +56,11 @@ void RVKInput::SendJump(bool pressed, bool released) {
 
 void RVKInput::FadeHero(float alpha) {
     const engine::Ref<RVKCharacterController> hero = SceneManager::GetPlayer();
-    if (hero && hero->rvkRenderer) hero->rvkRenderer->sharedMaterial()->SetMainColor(engine::kWhite.WithAlpha(alpha));
+    if (!hero || !hero->rvkRenderer) return;
+    const engine::Ref<engine::Material> material = hero->rvkRenderer->sharedMaterial();
+    if (material && lastFade->material == material && lastFade->alpha == alpha) return;
+    material->SetMainColor(engine::kWhite.WithAlpha(alpha));
+    *lastFade = {material, alpha};
 }
 
 }  // namespace Ruvek

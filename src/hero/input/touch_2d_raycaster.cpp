@@ -27,7 +27,7 @@ void Touch2DRaycaster::Raycast(engine::Pointer& pointer, engine::List<engine::Po
     const engine::ViewRay ray = camera->ScreenToRay(pointer.position);
     const std::span<engine::Hit> nearest =
         engine::Physics::CastRay(engine::Vec2(ray.origin), engine::Vec2(ray.direction),
-                                 camera->farClip - camera->nearClip, VisibleMask(), found);
+                                 camera->farClip - camera->nearClip, VisibleMask(*camera), found);
     if (nearest.empty()) return;
 
     pointer.worldPosition = {nearest.front().point, 0};

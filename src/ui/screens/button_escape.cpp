@@ -2,7 +2,6 @@
 
 #include "engine/content/type.h"
 #include "engine/ui/controls/push_button.h"
-#include "hero/input/player_input.h"
 
 namespace Ruvek {
 
@@ -17,7 +16,7 @@ void ButtonEscape::invokePress() {
 }
 
 void ButtonEscape::OnFrame() {
-    if (PlayerInput::Get().GetButtonDown(PlayerInput::Back)) invokePress();
+    if (backAction.Button().pressed) invokePress();
 }
 
 }  // namespace Ruvek

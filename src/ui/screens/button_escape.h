@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/input/actions.h"
 #include "engine/scene/component.h"
+#include "hero/input/player_input.h"
 
 namespace engine {
 class PushButton;
@@ -19,6 +21,9 @@ public:
     void OnFrame() override;
 
     engine::Ref<engine::PushButton> backButton;
+
+private:
+    engine::Actions::Named backAction{std::string(PlayerInput::Back)};
 };
 
 }  // namespace Ruvek

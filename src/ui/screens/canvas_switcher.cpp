@@ -125,7 +125,7 @@ void CanvasSwitcher::OnWake() {
 }
 
 void CanvasSwitcher::OnFrame() {
-    if (!PlayerInput::Get().GetButtonDown(PlayerInput::Back)) return;
+    if (!backAction.Button().pressed) return;
     if (const auto top = getCurrentScreen()) top->escapePressed();
 }
 

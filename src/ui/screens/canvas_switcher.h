@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/tween/tiny_tween.h"
+#include "engine/input/actions.h"
+#include "hero/input/player_input.h"
 #include "ui/screens/screen_control.h"
 
 namespace engine {
@@ -163,6 +165,7 @@ private:
     void OnMusicTweenUpdate(const TinyTween& tween);
 
     std::optional<TinyTween> musicTween;
+    engine::Actions::Named backAction{std::string(PlayerInput::Back)};
 };
 
 }  // namespace Ruvek

@@ -94,6 +94,17 @@ TEST_F(UiControlsTest, PointersFindWhatIsOnTopAndInView) {
     EXPECT_EQ(Under(kMiddle), "Wide");
     EXPECT_EQ(Under(kMiddle + Vec2(100, 0)), "Back");
 
+    // Only a live group can let pointers through, and a disabled canvas inside keeps them out.
+    FadeGroup& ghostly = *On<FadeGroup>("Ghost");
+    ghostly.SetEnabled(false);
+    EXPECT_EQ(Under(kMiddle), "Ghost");
+    ghostly.SetEnabled(true);
+    EXPECT_EQ(Under(kMiddle), "Wide");
+    ghostly.blocksPointers = true;
+    EXPECT_EQ(Under(kMiddle), "Ghost");
+    NodeNamed("Ghost").Add<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Under(kMiddle), "Wide");
+
     Load("{name: Popup, components: {Canvas: {sortingOrder: -1}, Panel: {}}}");
     RunFrames();
     EXPECT_EQ(Under(kMiddle), "Wide");

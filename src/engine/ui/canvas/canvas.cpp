@@ -113,7 +113,8 @@ void Canvas::CoverScreen() {
     AnchoredRect& area = AnchoredRect::Of(node);
     if (node.LocalScale() != scale) node.SetLocalScale(scale);
     if (node.Position2D() != screen * area.Pivot()) node.SetPosition(screen * area.Pivot());
-    area.SetExtraSize(screen / scale.x);
+    // The same size would only settle the rectangle where the line above left it.
+    if (area.ExtraSize() != screen / scale.x) area.SetExtraSize(screen / scale.x);
 }
 
 }  // namespace engine

@@ -9,23 +9,59 @@
 namespace engine {
 namespace {
 
+/// What a node's own components say about letting a pointer in: the first of each kind. A pick visits every node of
+/// its canvas in every frame, so they are found in one pass over the components rather than one search each.
+struct Gate {
+    const Canvas* canvas = nullptr;
+    const FadeGroup* group = nullptr;
+    const ClipMask* clip = nullptr;
+    const ShapeMask* shape = nullptr;
+};
+
+/// These kinds are final, so the component's own type answers.
+template <class T>
+void KeepFirst(const T*& first, const Object& component) {
+    if (!first && &component.GetType() == &TypeOf<T>()) first = static_cast<const T*>(&component);
+}
+
+Gate GateOf(const Node& node) {
+    Gate gate;
+    for (const Ref<Component>& each : node.Components()) {
+        const Object* component = each.Target();
+        if (!component) continue;
+        KeepFirst(gate.canvas, *component);
+        KeepFirst(gate.group, *component);
+        KeepFirst(gate.clip, *component);
+        KeepFirst(gate.shape, *component);
+    }
+    return gate;
+}
+
+template <class T>
+const T* IfLive(const T* component) {
+    return component && component->IsLive() ? component : nullptr;
+}
+
 bool LetsPointerIn(const Node& node, Vec2 point, const Ref<Camera>& camera) {
-    if (Canvas::Skips(node)) return false;
-    if (const auto group = GetLive<FadeGroup>(node); group && !group->blocksPointers) return false;
-    if (const auto clip = GetLive<ClipMask>(node); clip && !clip->Window().ContainsScreenPoint(point, camera))
+    // As `Canvas::Skips`.
+    if (!node.IsActive()) return false;
+    const Gate gate = GateOf(node);
+    if (gate.canvas && !gate.canvas->IsEnabled()) return false;
+    if (const FadeGroup* group = IfLive(gate.group); group && !group->blocksPointers) return false;
+    if (const ClipMask* clip = IfLive(gate.clip); clip && !clip->Window().ContainsScreenPoint(point, camera))
         return false;
-    const auto shape = GetLive<ShapeMask>(node);
+    const ShapeMask* shape = IfLive(gate.shape);
     return !shape || shape->Area().ContainsScreenPoint(point, camera);
 }
 
-Ref<Node> FindTopmost(Node& node, Vec2 point, const Ref<Camera>& camera) {
-    if (!LetsPointerIn(node, point, camera)) return {};
+Node* FindTopmost(Node& node, Vec2 point, const Ref<Camera>& camera) {
+    if (!LetsPointerIn(node, point, camera)) return nullptr;
     for (int i = node.Children().Count() - 1; i >= 0; --i) {
-        if (const Ref<Node> found = FindTopmost(*node.Children()[i], point, camera)) return found;
+        if (Node* found = FindTopmost(*node.Children()[i], point, camera)) return found;
     }
-    Ref<Node> found;
+    Node* found = nullptr;
     ForEachWidget(node, [&](Widget& widget) {
-        if (widget.Area().ContainsScreenPoint(point, camera) && widget.CatchesPointer(point, camera)) found = node;
+        if (widget.Area().ContainsScreenPoint(point, camera) && widget.CatchesPointer(point, camera)) found = &node;
     });
     return found;
 }
@@ -38,10 +74,11 @@ void CanvasRayCaster::Describe(Type<CanvasRayCaster>&) {}
 
 void CanvasRayCaster::Raycast(Pointer& pointer, List<PointerHit>& hits) {
     const Ref<Canvas> canvas = Get<Canvas>();
-    const Ref<Camera> camera = EventCamera();
-    if (!canvas || (canvas->inWorld && !camera)) return;
-    if (const Ref<Node> node = FindTopmost(GetNode(), pointer.position, camera)) {
-        hits.push_back({.node = node,
+    if (!canvas) return;
+    const Ref<Camera> camera = canvas->ViewCamera();
+    if (canvas->inWorld && !camera) return;
+    if (Node* node = FindTopmost(GetNode(), pointer.position, camera)) {
+        hits.push_back({.node = *node,
                         .caster = this,
                         .sortingLayer = canvas->sortingLayer,
                         .sortingOrder = canvas->sortingOrder,

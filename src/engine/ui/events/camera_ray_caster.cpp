@@ -16,7 +16,11 @@ Ref<Camera> CameraRayCaster::EventCamera() const {
 
 LayerMask CameraRayCaster::VisibleMask() const {
     const Ref<Camera> camera = EventCamera();
-    return camera ? eventMask & camera->layers : eventMask;
+    return camera ? VisibleMask(*camera) : eventMask;
+}
+
+LayerMask CameraRayCaster::VisibleMask(const Camera& camera) const {
+    return eventMask & camera.layers;
 }
 
 }  // namespace engine

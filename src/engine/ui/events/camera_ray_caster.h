@@ -14,6 +14,8 @@ public:
     Ref<Camera> EventCamera() const override;
     /// The layers of `eventMask` that the camera draws.
     LayerMask VisibleMask() const;
+    /// The same for the event camera that the caller has already found.
+    LayerMask VisibleMask(const Camera& camera) const;
 
     LayerMask eventMask = LayerMask::All();
 };
