@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -21,29 +22,57 @@ std::string Payload(int generation) {
     return fmt::format("{}{}{}", generation, std::string(200'000, 'x'), generation);
 }
 
-/// Saves generation after generation until it is killed.
-[[noreturn]] void SaveForever(const fs::path& folder, int generation) {
+bool Save(int generation) {
+    Preferences::SetInt("generation", generation);
+    Preferences::SetString("payload", Payload(generation));
+    return Preferences::Flush();
+}
+
+/// Saves generation after generation until it is killed, writing a byte to `done` after each.
+[[noreturn]] void SaveForever(const fs::path& folder, int generation, int done) {
     Preferences::Open(folder);
     for (;; ++generation) {
-        Preferences::SetInt("generation", generation);
-        Preferences::SetString("payload", Payload(generation));
-        Preferences::Flush();
+        Save(generation);
+        const char saved = 1;
+        if (write(done, &saved, 1) != 1) _exit(1);
     }
 }
 
 using KilledSaves = EngineTest;
 
 TEST_F(KilledSaves, AKillAtAnyMomentLeavesTheOldSaveOrTheNew) {
+    // Kills are timed against how long one save takes here, so that a slow or busy machine
+    // still sees saves finish, and kills land both between saves and inside them.
+    Preferences::Open(folder / "timing");
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Save(1));
+    const auto oneSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+
     std::mt19937 random(7);
     int generation = 0;
     for (int round = 0; round < kKills; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(options.dataDir, generation + 1);
-        usleep(std::uniform_int_distribution(0, 30'000)(random));
+        if (child == 0) {
+            close(pipeEnds[0]);
+            SaveForever(options.dataDir, generation + 1, pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        // Let none, one or two saves finish, then kill somewhere in the next.
+        bool childSaved = true;
+        for (int saves = std::uniform_int_distribution(0, 2)(random); saves > 0 && childSaved; --saves) {
+            char saved = 0;
+            childSaved = read(pipeEnds[0], &saved, 1) == 1;
+        }
+        usleep(std::uniform_int_distribution<long>(0, 2 * oneSave.count())(random));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        close(pipeEnds[0]);
+        ASSERT_TRUE(childSaved) << "the saving copy stopped by itself";
 
         Preferences::Open(options.dataDir);
         ASSERT_FALSE(Logged("set aside")) << "after kill " << round;
