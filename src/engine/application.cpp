@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/cores.h"
 #include "engine/platform/large_pages.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/drawing.h"
@@ -48,9 +49,11 @@ Application::Application(Options newOptions) : options(std::move(newOptions)) {
     Files::UnmountAll();
     MountOrThrow(options.contentDir);
     for (const auto& bundle : options.bundles) MountOrThrow(bundle);
-    Input::Open();
-    Window::Open(options.window);
-    SoundDevice::Open(options.sound);
+    Cores::StartHelpersElsewhere([&] {
+        Input::Open();
+        Window::Open(options.window);
+        SoundDevice::Open(options.sound);
+    });
     current = this;
     if (!options.dataDir.empty()) Preferences::Open(options.dataDir);
     Random::Seed(options.seed);

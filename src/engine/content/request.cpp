@@ -7,6 +7,7 @@
 #include <future>
 
 #include "engine/base/static.h"
+#include "engine/platform/cores.h"
 
 namespace engine {
 
@@ -54,6 +55,7 @@ Request Request::Make(std::function<void()> prepare, std::function<RefBase()> fi
     if (prepare) {
         request.state->preparation =
             std::async(std::launch::async, [prepare = std::move(prepare), &seconds = request.state->seconds] {
+                Cores::LeaveGameCore();
                 const Watch::time_point start = Watch::now();
                 prepare();
                 seconds = SecondsSince(start);
