@@ -49,7 +49,8 @@ Turn* CurrentTurn() {
     return state->openTurns > 0 ? &state->turns[state->openTurns - 1] : nullptr;
 }
 
-/// Gives the screen the window's size and the samples asked for.
+/// Gives the screen the window's size and the samples asked for. Like the window, a screen with one sample has no
+/// stencil, so that off screen masks take the same way as in the window.
 void FitScreen() {
     std::optional<GlSurface>& screen = state->screen;
     const int samples = GlSurface::OfferedSamples(state->samples);
@@ -58,7 +59,7 @@ void FitScreen() {
         screen->Samples() == samples) {
         return;
     }
-    screen.emplace(Window::Width(), Window::Height(), samples);
+    screen.emplace(Window::Width(), Window::Height(), samples, samples > 1);
 }
 
 GlSurface* SurfaceOf(const Ref<RenderTexture>& target) {

@@ -147,16 +147,9 @@ void Painter::SetClip(const std::optional<ClipRect>& newClip) {
 
 void Painter::PushMask(const Geometry& geometry, const Mat4& placement, const Brush& brush) {
     Flush();
-    if (maskDepth == 0 && !target && !windowStencilIsClear) {
-        // With the depth too, a packed depth and stencil buffer is cleared whole, which is much faster than keeping
-        // its depth bits. Only a frame with masks pays for it.
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        ApplyClip();
-        windowStencilIsClear = true;
-    }
     if (maskDepth == 0) {
         const Rect covered = CoveredPixels(geometry, placement);
+        if (!target || !target->HasStencil()) OpenLayer(covered);
         maskedArea = maskedArea ? maskedArea->Including(covered) : covered;
     }
     // The stencil counts how many masks a pixel lies inside.
@@ -183,6 +176,7 @@ void Painter::PopMask() {
     }
     EndStencilWork();
     if (maskDepth == 0) ClearMaskedArea();
+    if (maskDepth == 0) CloseLayer();
 }
 
 void Painter::StartFrame() {
@@ -194,6 +188,7 @@ void Painter::Begin(GlSurface* newTarget, const Mat4& newToClip) {
     Flush();
     // Masks that were left open must not leave their marks for the next painting here.
     ClearMaskedArea();
+    CloseLayer();
     target = newTarget;
     GlSurface::DrawInto(target);
     targetSize = target ? Vec2(target->Width(), target->Height()) : Window::Size();
@@ -209,8 +204,6 @@ void Painter::Clear(Color color) {
     Flush();
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    // A new picture in the window follows a present, after which its stencil is undefined.
-    if (!target) windowStencilIsClear = false;
 }
 
 void Painter::Flush() {
@@ -349,6 +342,27 @@ void Painter::ClearMaskedArea() {
     glScissor(min.x, min.y, size.x, size.y);
     glClear(GL_STENCIL_BUFFER_BIT);
     ApplyClip();
+}
+
+void Painter::OpenLayer(const Rect& area) {
+    const glm::ivec2 size(targetSize);
+    if (!layer || layer->Width() != size.x || layer->Height() != size.y) layer.emplace(size.x, size.y, 1);
+    const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor(area.Min())), glm::ivec2(0), size);
+    const glm::ivec2 max = glm::clamp(glm::ivec2(glm::ceil(area.Max())), min, size);
+    layerArea = glm::ivec4(min, max - min);
+    // Blending inside the masks needs what lies beneath them.
+    GlSurface::Copy(target, &*layer, min.x, min.y, layerArea->z, layerArea->w);
+    layerUnder = std::exchange(target, &*layer);
+    GlSurface::DrawInto(target);
+}
+
+void Painter::CloseLayer() {
+    if (!layerArea) return;
+    Flush();
+    const glm::ivec4 area = *std::exchange(layerArea, std::nullopt);
+    GlSurface::Copy(target, layerUnder, area.x, area.y, area.z, area.w);
+    target = std::exchange(layerUnder, nullptr);
+    GlSurface::DrawInto(target);
 }
 
 void Painter::EndStencilWork() {

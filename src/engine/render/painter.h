@@ -7,10 +7,10 @@
 #include "engine/render/frustum.h"
 #include "engine/render/geometry.h"
 #include "engine/render/gl/gl_stream.h"
+#include "engine/render/gl/gl_surface.h"
 
 namespace engine {
 
-class GlSurface;
 class Material;
 class Texture;
 
@@ -53,7 +53,9 @@ public:
     void SetClip(const std::optional<ClipRect>& newClip);
 
     /// Until the matching `PopMask`, draws only where this shape, itself unseen, is at least half opaque. Masks nest.
-    /// Outside them the stencil is kept clear, so that a mask costs what its shape covers, not the whole target.
+    /// Outside them the stencil is kept clear, so that a mask costs what its shape covers, not the whole target. On a
+    /// target without a stencil, what the outermost mask covers is copied to a layer that has one, drawn there, and
+    /// copied back when it ends.
     void PushMask(const Geometry& geometry, const Mat4& placement, const Brush& brush);
     void PopMask();
 
@@ -89,6 +91,10 @@ private:
     Rect CoveredPixels(const Geometry& geometry, const Mat4& placement) const;
     /// Clears what the outermost masks left in the stencil.
     void ClearMaskedArea();
+    /// Goes on in the layer, with the pixels of `area` that the target holds.
+    void OpenLayer(const Rect& area);
+    /// Puts what was drawn in the layer back on the target under it.
+    void CloseLayer();
 
     GlStream stream;
     /// It only grows, since clearing and filling it again would write each vertex twice.
@@ -110,8 +116,11 @@ private:
     GlSurface* target = nullptr;
     /// Where the masks since the stencil was last clear may have left marks.
     std::optional<Rect> maskedArea;
-    /// Surfaces start with a clear stencil and keep it so; the window's is lost at each present.
-    bool windowStencilIsClear = false;
+    /// The size of the target, kept for masks on a target without a stencil.
+    std::optional<GlSurface> layer;
+    /// While the masks draw into the layer: the target under it, and the pixels to put back there.
+    GlSurface* layerUnder = nullptr;
+    std::optional<glm::ivec4> layerArea;
 };
 
 }  // namespace engine

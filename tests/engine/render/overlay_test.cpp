@@ -71,6 +71,24 @@ TEST_F(OverlayTest, MasksNestAndLeaveNoTrace) {
     EXPECT_THAT(shot.At(195, 95), Shows("#ffffff"));
 }
 
+TEST_F(OverlayTest, WhatAMaskShowsBlendsWithWhatLayBeneathIt) {
+    Geometry triangle;
+    triangle.AddTriangle(triangle.AddVertex({0, 0, 0}), triangle.AddVertex({100, 0, 0}),
+                         triangle.AddVertex({0, 100, 0}));
+    const Image shot = Painted([&](Painter& painter) {
+        painter.Draw(Quad(kScreen), Mat4(1), {.tint = {1, 0, 0, 1}});
+        painter.PushMask(triangle, Mat4(1), {});
+        painter.Draw(Quad(kScreen), Mat4(1), {.tint = kWhite.WithAlpha(0.5f)});
+        painter.PopMask();
+        painter.Draw(Quad({150, 0, 50, 50}), Mat4(1), {.tint = {0, 0, 1, 0.5f}});
+    });
+    EXPECT_THAT(shot.At(10, 10), Shows("#ff8080"));
+    // Inside the mask's bounds, but not its shape.
+    EXPECT_THAT(shot.At(90, 90), Shows("#ff0000"));
+    EXPECT_THAT(shot.At(150, 75), Shows("#ff0000"));
+    EXPECT_THAT(shot.At(175, 25), Shows("#800080"));
+}
+
 TEST_F(OverlayTest, AMaskLeavesNoMarkForLaterMasks) {
     const auto fill = [](Painter& painter) { painter.Draw(Quad(kScreen), Mat4(1), {}); };
     Painted([&](Painter& painter) {

@@ -17,26 +17,30 @@ class KeptTarget {
 public:
     KeptTarget() {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
         glDisable(GL_SCISSOR_TEST);
     }
     KeptTarget(const KeptTarget&) = delete;
     ~KeptTarget() {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFramebuffer);
         if (scissored) glEnable(GL_SCISSOR_TEST);
     }
 
 private:
     GLint framebuffer = 0;
+    GLint readFramebuffer = 0;
     bool scissored = glIsEnabled(GL_SCISSOR_TEST);
 };
 
-void CopyPixels(int width, int height) {
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void CopyPixels(int x, int y, int width, int height) {
+    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace
 
-GlSurface::GlSurface(int width, int height, int samples) : texture(width, height), samples(OfferedSamples(samples)) {
+GlSurface::GlSurface(int width, int height, int samples, bool stencil)
+    : texture(width, height), samples(OfferedSamples(samples)), stencil(stencil) {
     const KeptTarget kept;
     AddFramebuffer();
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
@@ -44,7 +48,7 @@ GlSurface::GlSurface(int width, int height, int samples) : texture(width, height
         AddFramebuffer();
         AddRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8);
     }
-    AddRenderbuffer(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8);
+    if (stencil) AddRenderbuffer(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8);
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Release();
         throw std::runtime_error(fmt::format("the graphics device cannot draw into {}x{} pixels", width, height));
@@ -87,10 +91,14 @@ Image GlSurface::Read(GlSurface* surface, int width, int height) {
 }
 
 void GlSurface::Copy(GlSurface* from, GlSurface* to, int width, int height) {
+    Copy(from, to, 0, 0, width, height);
+}
+
+void GlSurface::Copy(GlSurface* from, GlSurface* to, int x, int y, int width, int height) {
     const KeptTarget kept;
     ReadFrom(from);
     DrawInto(to);
-    CopyPixels(width, height);
+    CopyPixels(x, y, width, height);
 }
 
 GlTexture& GlSurface::Picture() {
@@ -98,7 +106,7 @@ GlTexture& GlSurface::Picture() {
         const KeptTarget kept;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers.back());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.front());
-        CopyPixels(Width(), Height());
+        CopyPixels(0, 0, Width(), Height());
         resolved = true;
     }
     return texture;

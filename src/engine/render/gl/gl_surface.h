@@ -6,11 +6,11 @@
 
 namespace engine {
 
-/// Somewhere off screen to draw, with a stencil for masks. It starts transparent.
+/// Somewhere off screen to draw, with a stencil for masks unless told otherwise. It starts transparent.
 class GlSurface {
 public:
     /// Takes the most samples the device offers up to `samples`. Throws if the device cannot make it.
-    GlSurface(int width, int height, int samples);
+    GlSurface(int width, int height, int samples, bool stencil = true);
     GlSurface(const GlSurface&) = delete;
     ~GlSurface();
 
@@ -20,12 +20,15 @@ public:
     int Width() const { return texture.Width(); }
     int Height() const { return texture.Height(); }
     int Samples() const { return samples; }
+    bool HasStencil() const { return stencil; }
 
     // In these, a null surface is the window.
     static void DrawInto(GlSurface* surface);
     static Image Read(GlSurface* surface, int width, int height);
     /// Both have this size, and `to` is not multisampled.
     static void Copy(GlSurface* from, GlSurface* to, int width, int height);
+    /// Copies the pixels from `x`, `y` on to the same place of `to`.
+    static void Copy(GlSurface* from, GlSurface* to, int x, int y, int width, int height);
 
     /// What has been drawn so far.
     GlTexture& Picture();
@@ -39,6 +42,7 @@ private:
 
     GlTexture texture;
     int samples;
+    bool stencil;
     /// The first holds `texture`, and the last is drawn into: they differ when multisampling.
     std::vector<unsigned> framebuffers;
     std::vector<unsigned> renderbuffers;
