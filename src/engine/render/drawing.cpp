@@ -77,8 +77,14 @@ void PaintInto(const Ref<RenderTexture>& target, const Mat4& toClip, FunctionRef
     painter.Flush();
 }
 
+/// Lets what reads or shows the screen find all of its picture there.
+void Settle() {
+    if (state->painter) state->painter->Settle();
+}
+
 /// A copy of what `target` holds, for an effect to read while it draws there.
 RenderTexture& CopyForEffect(const Ref<RenderTexture>& target) {
+    Settle();
     const glm::ivec2 size(target ? target->Size() : Window::Size());
     Ref<RenderTexture>& copy = state->effectSource;
     if (!copy || copy->Size() != Vec2(size)) {
@@ -131,6 +137,7 @@ Material& CopyMaterial() {
 }  // namespace
 
 void DrawCameras() {
+    Settle();
     if (Window::Draws()) FitScreen();
     PaintInto({}, Mat4(1), [](Painter& painter) {
         painter.StartFrame();
@@ -153,6 +160,7 @@ void DrawOverlay(FunctionRef<void(Painter&)> paint) {
 }
 
 void Present() {
+    Settle();
     if (Window::Kind() == Display::Offscreen) return glFinish();
     if (state->screen) GlSurface::Copy(&*state->screen, nullptr, state->screen->Width(), state->screen->Height());
     Window::Present();
@@ -193,6 +201,7 @@ void Blit(Texture& source, const Ref<RenderTexture>& destination, const Ref<Mate
 
 Image Capture() {
     if (!Window::Draws()) return {Window::Width(), Window::Height(), kOpaqueBlack};
+    Settle();
     Image image = GlSurface::Read(SurfaceOf({}), Window::Width(), Window::Height());
     for (Color32& pixel : image.Pixels()) pixel.a = kOpaqueBlack.a;
     return image;

@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <numeric>
 #include <stdexcept>
 
 #include "engine/platform/window.h"
@@ -20,9 +22,8 @@ constexpr std::size_t kBatchVertices = 1 << 14;
 
 // A software rasteriser fills unblended pixels for less, and may drop what lay under a tile that an unblended triangle
 // covers whole, so the large opaque insides of shapes are worth a batch of their own. Each costs up to two more draw
-// calls a frame, hence the limit.
+// calls a frame, hence the limit. Which runs get one is chosen from the frame before, as the runs that drop most.
 constexpr float kSolidRunPixels = 128 * 128;
-constexpr int kMostSolidRuns = 8;
 
 Color32 Multiplied(Color32 a, Color32 b) {
     const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
@@ -82,7 +83,7 @@ void Painter::Draw(const Geometry& geometry, std::span<const int> indices, const
     if (first < 0 || last >= geometry.vertices.Count() || indices.size() % 3 != 0) {
         throw std::out_of_range("each triangle needs three indices into the vertices");
     }
-    if (solidRunsLeft == 0 || !PaintsSolid(brush)) return AddTriangles(geometry, indices, placement, brush, false);
+    if (!PaintsSolid(brush)) return AddTriangles(geometry, indices, placement, brush, false);
 
     // Runs of opaque triangles, in the order given, between the blended ones.
     const std::span<const Color32> colors = geometry.colors;
@@ -93,7 +94,7 @@ void Painter::Draw(const Geometry& geometry, std::span<const int> indices, const
     };
     const Mat4 toTarget = toClip * placement;
     std::size_t blendedFrom = 0;
-    for (std::size_t corner = 0; corner < indices.size() && solidRunsLeft > 0;) {
+    for (std::size_t corner = 0; corner < indices.size();) {
         if (!isOpaque(corner)) {
             corner += 3;
             continue;
@@ -103,11 +104,16 @@ void Painter::Draw(const Geometry& geometry, std::span<const int> indices, const
         for (; corner < indices.size() && isOpaque(corner); corner += 3) {
             area += PixelArea(geometry, indices.subspan(corner).first<3>(), toTarget);
         }
+        const float before = std::exchange(opaqueArea, opaqueArea + area);
         if (area < kSolidRunPixels) continue;
+        const int run = runsWeighed;
+        // A run drops more the more was drawn before it.
+        if (run < kRunsWeighed) runWorths[runsWeighed++] = area * (1 + before / (targetSize.x * targetSize.y));
+        if (nextChosenRun == chosenCount || chosenRuns[nextChosenRun] != run) continue;
+        ++nextChosenRun;
         AddTriangles(geometry, indices.subspan(blendedFrom, runStart - blendedFrom), placement, brush, false);
         AddTriangles(geometry, indices.subspan(runStart, corner - runStart), placement, brush, true);
         blendedFrom = corner;
-        --solidRunsLeft;
     }
     AddTriangles(geometry, indices.subspan(blendedFrom), placement, brush, false);
 }
@@ -148,8 +154,8 @@ void Painter::SetClip(const std::optional<ClipRect>& newClip) {
 void Painter::PushMask(const Geometry& geometry, const Mat4& placement, const Brush& brush) {
     Flush();
     if (maskDepth == 0) {
+        if (!target || !target->HasStencil()) OpenLayer();
         const Rect covered = CoveredPixels(geometry, placement);
-        if (!target || !target->HasStencil()) OpenLayer(covered);
         maskedArea = maskedArea ? maskedArea->Including(covered) : covered;
     }
     // The stencil counts how many masks a pixel lies inside.
@@ -176,19 +182,38 @@ void Painter::PopMask() {
     }
     EndStencilWork();
     if (maskDepth == 0) ClearMaskedArea();
-    if (maskDepth == 0) CloseLayer();
 }
 
 void Painter::StartFrame() {
     drawCalls = 0;
-    solidRunsLeft = kMostSolidRuns;
+    std::array<int, kRunsWeighed> runs{};
+    if (runsWeighed == 0) {
+        // With no frame before, the first runs.
+        std::iota(chosenRuns.begin(), chosenRuns.end(), 0);
+        chosenCount = kMostSolidRuns;
+    } else {
+        const auto weighed = runs.begin() + runsWeighed;
+        std::iota(runs.begin(), weighed, 0);
+        chosenCount = std::min(runsWeighed, kMostSolidRuns);
+        const auto chosen = runs.begin() + chosenCount;
+        std::partial_sort(runs.begin(), chosen, weighed, [&](int a, int b) { return runWorths[a] > runWorths[b]; });
+        std::sort(runs.begin(), chosen);
+        std::copy(runs.begin(), chosen, chosenRuns.begin());
+    }
+    runsWeighed = 0;
+    nextChosenRun = 0;
+    opaqueArea = 0;
 }
 
 void Painter::Begin(GlSurface* newTarget, const Mat4& newToClip) {
     Flush();
     // Masks that were left open must not leave their marks for the next painting here.
     ClearMaskedArea();
-    CloseLayer();
+    if (layerUnder.has_value() && newTarget == *layerUnder) {
+        newTarget = &*layer;
+    } else {
+        CloseLayer();
+    }
     target = newTarget;
     GlSurface::DrawInto(target);
     targetSize = target ? Vec2(target->Width(), target->Height()) : Window::Size();
@@ -344,24 +369,28 @@ void Painter::ClearMaskedArea() {
     ApplyClip();
 }
 
-void Painter::OpenLayer(const Rect& area) {
+void Painter::Settle() {
+    Flush();
+    ClearMaskedArea();
+    CloseLayer();
+    maskDepth = 0;
+    EndStencilWork();
+}
+
+void Painter::OpenLayer() {
     const glm::ivec2 size(targetSize);
     if (!layer || layer->Width() != size.x || layer->Height() != size.y) layer.emplace(size.x, size.y, 1);
-    const glm::ivec2 min = glm::clamp(glm::ivec2(glm::floor(area.Min())), glm::ivec2(0), size);
-    const glm::ivec2 max = glm::clamp(glm::ivec2(glm::ceil(area.Max())), min, size);
-    layerArea = glm::ivec4(min, max - min);
     // Blending inside the masks needs what lies beneath them.
-    GlSurface::Copy(target, &*layer, min.x, min.y, layerArea->z, layerArea->w);
+    GlSurface::Copy(target, &*layer, size.x, size.y);
     layerUnder = std::exchange(target, &*layer);
     GlSurface::DrawInto(target);
 }
 
 void Painter::CloseLayer() {
-    if (!layerArea) return;
+    if (!layerUnder) return;
     Flush();
-    const glm::ivec4 area = *std::exchange(layerArea, std::nullopt);
-    GlSurface::Copy(target, layerUnder, area.x, area.y, area.z, area.w);
-    target = std::exchange(layerUnder, nullptr);
+    target = *std::exchange(layerUnder, std::nullopt);
+    GlSurface::Copy(&*layer, target, layer->Width(), layer->Height());
     GlSurface::DrawInto(target);
 }
 

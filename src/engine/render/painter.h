@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -53,21 +54,23 @@ public:
     void SetClip(const std::optional<ClipRect>& newClip);
 
     /// Until the matching `PopMask`, draws only where this shape, itself unseen, is at least half opaque. Masks nest.
-    /// Outside them the stencil is kept clear, so that a mask costs what its shape covers, not the whole target. On a
-    /// target without a stencil, what the outermost mask covers is copied to a layer that has one, drawn there, and
-    /// copied back when it ends.
+    /// Outside them the stencil is kept clear, so that a mask costs what its shape covers, not the whole target. A
+    /// target without a stencil is copied, at its first mask, to a layer that has one, and painting goes on there
+    /// until `Settle`.
     void PushMask(const Geometry& geometry, const Mat4& placement, const Brush& brush);
     void PopMask();
 
     // For the drawing module.
 
-    /// Counts the draw calls afresh, and renews what large opaque runs may spend of them.
+    /// Counts the draw calls afresh, and chooses which large opaque runs get batches of their own.
     void StartFrame();
     /// Starts afresh, without clip or mask. A null `target` is the window.
     void Begin(GlSurface* newTarget, const Mat4& newToClip);
     void Clear(Color color);
     /// Sends what has gathered.
     void Flush();
+    /// Ends the masks left open, and puts the picture of a layer back on its target, for whatever reads or shows it.
+    void Settle();
 
     int drawCalls = 0;
 
@@ -91,8 +94,8 @@ private:
     Rect CoveredPixels(const Geometry& geometry, const Mat4& placement) const;
     /// Clears what the outermost masks left in the stencil.
     void ClearMaskedArea();
-    /// Goes on in the layer, with the pixels of `area` that the target holds.
-    void OpenLayer(const Rect& area);
+    /// Goes on in the layer, with what the target holds.
+    void OpenLayer();
     /// Puts what was drawn in the layer back on the target under it.
     void CloseLayer();
 
@@ -105,8 +108,18 @@ private:
     Brush batchBrush;
     /// Drawn without blending.
     bool batchIsSolid = false;
-    /// How many more large opaque runs may have batches of their own in this frame.
-    int solidRunsLeft = 0;
+    /// Large opaque runs with batches of their own, at most, and the runs of a frame weighed for it.
+    static constexpr int kMostSolidRuns = 8;
+    static constexpr int kRunsWeighed = 64;
+    /// What the large opaque runs of this frame, in order, would be worth with a batch of their own.
+    std::array<float, kRunsWeighed> runWorths{};
+    int runsWeighed = 0;
+    /// The runs that get one in this frame, in order, from what they were worth in the frame before.
+    std::array<int, kMostSolidRuns> chosenRuns{};
+    int chosenCount = 0;
+    int nextChosenRun = 0;
+    /// The pixels of opaque triangles painted so far in this frame.
+    float opaqueArea = 0;
     Mat4 toClip;
     Vec2 targetSize;
     std::optional<ClipRect> clip;
@@ -118,9 +131,8 @@ private:
     std::optional<Rect> maskedArea;
     /// The size of the target, kept for masks on a target without a stencil.
     std::optional<GlSurface> layer;
-    /// While the masks draw into the layer: the target under it, and the pixels to put back there.
-    GlSurface* layerUnder = nullptr;
-    std::optional<glm::ivec4> layerArea;
+    /// While painting goes on in the layer, the target under it.
+    std::optional<GlSurface*> layerUnder;
 };
 
 }  // namespace engine

@@ -170,8 +170,7 @@ TEST_F(UiPaintingTest, ASteadyMenuAllocatesNothing) {
                 {name: Words, components: {TextBox: {text: A caption that is too long for one line}, PushButton: {}}}]})");
     RunFrames(3);
     const std::size_t before = AllocationCount();
-    Canvas::LayOutAll();
-    Canvas::DrawOverlays();
+    RunFrames(2);
     EXPECT_EQ(AllocationCount(), before);
 }
 
