@@ -33,8 +33,8 @@ private:
     bool scissored = glIsEnabled(GL_SCISSOR_TEST);
 };
 
-void CopyPixels(int x, int y, int width, int height) {
-    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void CopyPixels(int width, int height) {
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace
@@ -91,14 +91,10 @@ Image GlSurface::Read(GlSurface* surface, int width, int height) {
 }
 
 void GlSurface::Copy(GlSurface* from, GlSurface* to, int width, int height) {
-    Copy(from, to, 0, 0, width, height);
-}
-
-void GlSurface::Copy(GlSurface* from, GlSurface* to, int x, int y, int width, int height) {
     const KeptTarget kept;
     ReadFrom(from);
     DrawInto(to);
-    CopyPixels(x, y, width, height);
+    CopyPixels(width, height);
 }
 
 GlTexture& GlSurface::Picture() {
@@ -106,7 +102,7 @@ GlTexture& GlSurface::Picture() {
         const KeptTarget kept;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers.back());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers.front());
-        CopyPixels(0, 0, Width(), Height());
+        CopyPixels(Width(), Height());
         resolved = true;
     }
     return texture;

@@ -27,8 +27,6 @@ public:
     static Image Read(GlSurface* surface, int width, int height);
     /// Both have this size, and `to` is not multisampled.
     static void Copy(GlSurface* from, GlSurface* to, int width, int height);
-    /// Copies the pixels from `x`, `y` on to the same place of `to`.
-    static void Copy(GlSurface* from, GlSurface* to, int x, int y, int width, int height);
 
     /// What has been drawn so far.
     GlTexture& Picture();
